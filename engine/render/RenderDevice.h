@@ -1,0 +1,87 @@
+// The SDL2 drawing back end: a letterboxed window, or a software renderer on an offscreen surface.
+#pragma once
+
+#include "engine/render/Color.h"
+#include "engine/render/Rect.h"
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace engine {
+
+/// How to open a render device.
+struct RenderDeviceDef {
+    /// No window: draw with the software renderer into a surface (tests, scripted runs, benchmarks).
+    bool headless = true;
+    /// The game's picture in pixels (portrait 9:16); everything is drawn in these coordinates.
+    int logicalWidth = 1080;
+    /// See logicalWidth.
+    int logicalHeight = 1920;
+    /// Initial window size (resizable; the picture is letterboxed to keep its aspect).
+    int windowWidth = 540;
+    /// See windowWidth.
+    int windowHeight = 960;
+    /// Headless only: size of the offscreen surface; 0 means the logical size (no bars).
+    int outputWidth = 0;
+    /// See outputWidth.
+    int outputHeight = 0;
+    /// Window title.
+    std::string title = "Trezmo";
+};
+
+/// An open SDL renderer with its window or offscreen surface. One device draws one frame at a time:
+/// BeginFrame, draw through the SDL renderer (see RenderContext), then SaveScreenshot and/or Present.
+/// Opening a window without a display falls back to headless with a warning.
+class RenderDevice {
+public:
+    /// Opens the device; check isOpen() (failures are logged).
+    explicit RenderDevice(const RenderDeviceDef& def = {});
+    /// Releases the renderer, surface and window, and the sprite textures made for this renderer.
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    /// True when drawing works.
+    bool isOpen() const { return m_Renderer != nullptr; }
+    /// True when drawing into an offscreen surface.
+    bool headless() const { return m_Window == nullptr; }
+    /// The picture's size in logical pixels.
+    glm::ivec2 logicalSize() const { return {m_Def.logicalWidth, m_Def.logicalHeight}; }
+    /// The window's (or surface's) drawable size in pixels.
+    glm::ivec2 outputSize() const;
+    /// Where the picture sits in the output, in output pixels from the top-left (the rest is black bars).
+    Rect pictureRect() const;
+    /// An output pixel (top-left origin, as window events give it) in logical screen pixels (bottom-left, y up).
+    glm::vec2 OutputToScreen(glm::vec2 outputPixel) const;
+
+    /// Clears the whole output to black, then the picture to the background colour.
+    void BeginFrame(const Color& background);
+    /// Shows the frame in the window (headless: finishes the queued drawing).
+    void Present();
+    /// Writes the whole output (picture and bars) as PNG; false with a log line on failure.
+    bool SaveScreenshot(const std::string& path);
+    /// Headless only: resizes the offscreen output, as a window resize would (sprite textures are rebuilt).
+    void ResizeOutput(int width, int height);
+
+    /// The SDL renderer, for engine modules that draw their own textures (text).
+    SDL_Renderer* sdl() const { return m_Renderer; }
+
+private:
+    bool OpenWindow();
+    bool OpenHeadless(int width, int height);
+    void CloseRenderer();
+
+    RenderDeviceDef m_Def;
+    SDL_Window* m_Window = nullptr;
+    SDL_Surface* m_Surface = nullptr;
+    SDL_Renderer* m_Renderer = nullptr;
+    bool m_VideoInit = false;
+};
+
+} // namespace engine

@@ -1,0 +1,91 @@
+// A sprite asset: an SVG or PNG image with its world size and pivot, rasterised per drawn pixel size.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <list>
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+/// An image to draw. SVGs are rasterised at the exact pixel size they are drawn at (kept sharp at any zoom)
+/// and each size is cached as a texture; PNGs are scaled once per size the same way. A file that is missing
+/// or cannot be read makes a placeholder that draws solid magenta, so the fault shows on screen.
+/// Sprites are shared assets owned by the Sprites cache; renderers hold them by shared pointer.
+class Sprite {
+public:
+    /// What the pixels come from.
+    enum class Kind { Svg, Raster, Placeholder };
+
+    /// Loads the file at `path`; on failure logs an error naming `name` and becomes a placeholder.
+    Sprite(std::string name, const std::string& path);
+    /// A placeholder named `name` (no file read).
+    explicit Sprite(std::string name);
+    ~Sprite();
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
+
+    /// The asset name, a path relative to the asset folder ("sprites/player/idle_0.svg").
+    const std::string& name() const { return m_Name; }
+    /// False for a placeholder (missing or broken file).
+    bool valid() const { return m_Kind != Kind::Placeholder; }
+    /// Where the pixels come from.
+    Kind kind() const { return m_Kind; }
+    /// The image's own size in pixels (an SVG's intrinsic size; 100 x 100 for a placeholder).
+    glm::ivec2 nativeSize() const { return m_NativeSize; }
+
+    /// Image pixels per world unit (100 unless set); ignored while a world size is set.
+    float pixelsPerUnit() const { return m_PixelsPerUnit; }
+    /// Sets the pixels per world unit (values <= 0 are ignored with a warning).
+    void SetPixelsPerUnit(float pixelsPerUnit);
+    /// Size in world units: the world size when set, else the native size over pixels per unit.
+    glm::vec2 worldSize() const;
+    /// Fixes the size in world units; (0, 0) goes back to pixels per unit.
+    void SetWorldSize(glm::vec2 size) { m_WorldSize = size; }
+    /// The point drawn at the transform's position, in [0, 1] of the image from its lower-left corner.
+    glm::vec2 pivot() const { return m_Pivot; }
+    /// Sets the pivot (centre is (0.5, 0.5)).
+    void SetPivot(glm::vec2 pivot) { m_Pivot = pivot; }
+
+    /// The image as a texture of exactly `pixelSize` for `renderer`, made on first use and cached
+    /// (least recently used sizes are dropped past a small limit). Null only when SDL fails.
+    SDL_Texture* Texture(SDL_Renderer* renderer, glm::ivec2 pixelSize);
+    /// Number of textures currently cached.
+    int cachedTextureCount() const { return static_cast<int>(m_Textures.size()); }
+    /// Drops the textures made for `renderer` (all when null).
+    void ReleaseTextures(SDL_Renderer* renderer);
+    /// Drops the textures made for `renderer` from every live sprite, cached or not (before it is destroyed).
+    static void ReleaseAllTextures(SDL_Renderer* renderer);
+
+    /// Most sizes of one sprite kept as textures at once.
+    static constexpr int kMaxCachedSizes = 24;
+
+private:
+    struct CachedTexture {
+        SDL_Renderer* renderer;
+        glm::ivec2 size;
+        SDL_Texture* texture;
+    };
+    struct SvgDocument;
+
+    bool LoadSvg(const std::string& path, std::string& error);
+    bool LoadRaster(const std::string& path, std::string& error);
+    SDL_Surface* Rasterise(glm::ivec2 size);
+
+    std::string m_Name;
+    Kind m_Kind = Kind::Placeholder;
+    glm::ivec2 m_NativeSize{100, 100};
+    float m_PixelsPerUnit = 100.0f;
+    glm::vec2 m_WorldSize{0.0f, 0.0f};
+    glm::vec2 m_Pivot{0.5f, 0.5f};
+    std::unique_ptr<SvgDocument> m_Svg;
+    SDL_Surface* m_Raster = nullptr;
+    std::list<CachedTexture> m_Textures;  // most recently used first
+};
+
+} // namespace engine
