@@ -81,7 +81,7 @@ TEST(TiledLoader, RowsBecomeYUpCellsWithFlipBitsMasked) {
         {{1, -2}, 3},   // the start tile, column 1 of row 1
         {{4, -2}, 6},   // the embedded set's second tile
         {{2, -3}, 2},   // written flipped horizontally
-        {{4, -3}, 4},   // written flipped and rotated
+        {{4, -3}, 4},   // written with three flag bits set, the hexagonal one too
         {{3, -4}, 0},   // the one empty cell, bottom row
         {{6, -1}, 0}, {{0, 0}, 0}, {{0, -5}, 0}, {{-1, -1}, 0},  // outside the layer
     };
