@@ -1,0 +1,50 @@
+// The platform preference store: persistent string-keyed ints, floats and strings in one SQLite file.
+#pragma once
+
+#include "engine/prefs/PrefValue.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// The preference store. Every write is committed to the file before the call returns; reads come from
+/// an in-memory copy. Until Open is called, the first use opens `<UserDataDir()>/prefs.sqlite`.
+/// A file that cannot be read is moved aside to `<file>.corrupt-<unix time>` and the store starts empty;
+/// failures are logged on the engine log and never thrown. All operations are thread-safe.
+class PlayerPrefs {
+public:
+    /// The stored int, or `defaultValue` when the key is absent or holds another kind.
+    static int32_t GetInt(const std::string& key, int32_t defaultValue = 0);
+    /// Stores an int under the key, replacing any value of any kind.
+    static void SetInt(const std::string& key, int32_t value);
+    /// The stored float, or `defaultValue` when the key is absent or holds another kind.
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    /// Stores a float under the key, replacing any value of any kind.
+    static void SetFloat(const std::string& key, float value);
+    /// The stored string, or `defaultValue` when the key is absent or holds another kind.
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    /// Stores a string under the key, replacing any value of any kind.
+    static void SetString(const std::string& key, const std::string& value);
+
+    /// True when the key holds a value of any kind.
+    static bool HasKey(const std::string& key);
+    /// Removes the key; nothing happens when it is absent.
+    static void DeleteKey(const std::string& key);
+    /// Removes every key.
+    static void DeleteAll();
+    /// Writes everything to the main file at once (writes are already committed; this folds the log in).
+    static void Save();
+
+    /// Closes the current store and opens the file at `path` (created with its folder when missing).
+    static void Open(const std::string& path);
+    /// Closes the store; the next use opens the default file again.
+    static void Close();
+    /// The file in use, or an empty string when the store works in memory only.
+    static std::string path();
+    /// Every key with its value, in key order.
+    static std::vector<PrefEntry> AllEntries();
+};
+
+} // namespace engine
