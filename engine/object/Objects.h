@@ -4,6 +4,7 @@
 #include "engine/app/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Prefab.h"
+#include "engine/object/Ref.h"
 
 #include <glm/glm.hpp>
 
