@@ -10,6 +10,7 @@
 #include <fstream>
 #include <limits>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -84,19 +85,25 @@ std::unique_lock<std::mutex> Use(State& s) {
     return lock;
 }
 
+/// The member names along a dotted key; "a.b" gives a, b and "a." gives a and an empty name.
+std::vector<std::string> Names(const std::string& key) {
+    std::vector<std::string> names;
+    size_t start = 0;
+    for (size_t dot; (dot = key.find('.', start)) != std::string::npos; start = dot + 1)
+        names.push_back(key.substr(start, dot - start));
+    names.push_back(key.substr(start));
+    return names;
+}
+
 const Json* Find(const Json& root, const std::string& key) {
     const Json* node = &root;
-    size_t start = 0;
-    while (true) {
-        const size_t dot = key.find('.', start);
-        const std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    for (const std::string& name : Names(key)) {
         if (!node->is_object()) return nullptr;
-        const auto it = node->find(part);
+        const auto it = node->find(name);
         if (it == node->end()) return nullptr;
         node = &*it;
-        if (dot == std::string::npos) return node;
-        start = dot + 1;
     }
+    return node;
 }
 
 /// Reads `key` through `read`, which returns false when the value has the wrong kind; a wrong kind is
@@ -109,7 +116,7 @@ T Read(const std::string& key, const T& defaultValue, const char* kind, F&& read
     if (!node) return defaultValue;
     T value = defaultValue;
     if (!read(*node, value)) {
-        Log::Warningf("Settings: {} is not {}; using the built-in default", key, kind);
+        Log::Warningf("Settings: {} is not {}; the default is used", key, kind);
         return defaultValue;
     }
     return value;
@@ -119,18 +126,12 @@ void Write(const std::string& key, Json value) {
     State& s = TheState();
     auto lock = Use(s);
     Json* node = &s.root;
-    size_t start = 0;
-    while (true) {
-        const size_t dot = key.find('.', start);
+    for (const std::string& name : Names(key)) {
+        // A value in the way of a longer key becomes an object.
         if (!node->is_object()) *node = Json::object();
-        Json& child = (*node)[key.substr(start, dot == std::string::npos ? std::string::npos : dot - start)];
-        if (dot == std::string::npos) {
-            child = std::move(value);
-            return;
-        }
-        node = &child;
-        start = dot + 1;
+        node = &(*node)[name];
     }
+    *node = std::move(value);
 }
 
 } // namespace

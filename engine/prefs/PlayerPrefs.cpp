@@ -47,8 +47,11 @@ std::string MoveAside(const std::string& file, std::string& reason) {
         return {};
     }
     // A stale log left beside a fresh file would be replayed into it, so it goes aside with its file.
-    for (const char* side : {"-wal", "-shm", "-journal"})
-        if (Exists(file + side)) fs::rename(file + side, target + side, ec);
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        if (!Exists(file + side)) continue;
+        fs::rename(file + side, target + side, ec);
+        if (ec) Log::Warningf("PlayerPrefs: cannot move {}{} aside ({})", file, side, ec.message());
+    }
     return target;
 }
 

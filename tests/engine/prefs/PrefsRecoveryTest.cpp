@@ -71,8 +71,10 @@ std::vector<fs::path> AsideFiles(const fs::path& dir) {
 struct BadFile {
     const char* name;
     std::function<void(const std::string&)> make;
-    const char* reason;  // part of the logged reason
+    const char* reason;  // a phrase the logged reason holds
 };
+
+void PrintTo(const BadFile& file, std::ostream* os) { *os << file.name; }
 
 class PrefsRecoveryTest : public ::testing::TestWithParam<BadFile> {
 protected:
