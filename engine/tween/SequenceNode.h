@@ -14,6 +14,7 @@ namespace engine {
 /// back to its start values, latest first, and fires the callbacks again.
 class SequenceNode : public TweenNode {
 public:
+    /// An empty timeline.
     SequenceNode() { m_ease = Ease::Linear; }
 
     /// Places a fresh tween at time `at`; false (with a log line) when it cannot join.
@@ -27,9 +28,13 @@ public:
     /// Where a Join goes: the start of the last placed item.
     float lastStart() const { return m_lastStart; }
 
+    /// Stops the sequence and every tween in it.
     void Kill() override;
+    /// False once the sequence's own target or any of its tweens' targets has been destroyed.
     bool TargetsAlive() const override;
+    /// True when the sequence or one of its tweens animates the object.
     bool UsesTarget(const Object* target) const override;
+    /// Always true: a sequence keeps its time linear.
     bool IsSequence() const override { return true; }
 
 protected:

@@ -57,7 +57,6 @@ protected:
 
 private:
     friend class Tween;
-    friend class Sequence;
     friend class SequenceNode;
     friend class TweenManager;
 
