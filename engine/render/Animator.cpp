@@ -39,8 +39,8 @@ void Animator::AddState(const std::string& state, std::shared_ptr<const Animatio
     }
     m_States[state] = std::move(clip);
     if (m_Default.empty()) m_Default = state;
-    // Replacing the playing state's clip restarts it on the new clip.
-    if (state == m_Current) Play(state);
+    // Replacing the playing state's clip restarts it on the new clip; the first state shows at once.
+    if (state == m_Current || (m_Current.empty() && isActiveAndEnabled())) Play(state == m_Current ? state : m_Default);
 }
 
 bool Animator::AddState(const std::string& state, const std::string& clipName) {

@@ -17,8 +17,8 @@ class GameObject;
 /// tracks (sprite, scale, rotation, alpha, a descendant's active flag, a behaviour's enabled flag). Time
 /// advances in the frame's animation phase, in game time. Stepped values (sprites, flags) are written when
 /// their key or frame changes; linear ones every frame until a clip that does not loop has ended, so other
-/// code may change them afterwards. The first state added is the default, played when the animator is
-/// enabled.
+/// code may change them afterwards. The first state added is the default: it starts at once on an active
+/// animator, and again each time the animator is enabled.
 class Animator : public Behaviour {
 public:
     /// Registers with the running world's Renderer2D.
