@@ -25,6 +25,8 @@ public:
     virtual bool IsPlaying(VoiceId voice) const = 0;
     /// Changes the volume of a sound that is playing.
     virtual void SetVolume(VoiceId voice, float volume) = 0;
+    /// Number of sounds playing now, from every source.
+    virtual int playingCount() const = 0;
     /// True for the back end that plays nothing aloud and times sounds on the world's clock.
     virtual bool headless() const = 0;
 

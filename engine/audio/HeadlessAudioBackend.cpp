@@ -29,6 +29,12 @@ bool HeadlessAudioBackend::IsPlaying(VoiceId voice) const {
     return v.loop || Time::realtimeSinceStartup() + kEpsilon < v.start + v.length;
 }
 
+int HeadlessAudioBackend::playingCount() const {
+    int n = 0;
+    for (const auto& v : m_voices) n += IsPlaying(v.first) ? 1 : 0;
+    return n;
+}
+
 void HeadlessAudioBackend::SetVolume(VoiceId, float) {}
 
 } // namespace engine

@@ -19,6 +19,8 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     /// Changes the sound's volume (nothing is heard, so nothing changes).
     void SetVolume(VoiceId voice, float volume) override;
+    /// Number of sounds not yet stopped or played out.
+    int playingCount() const override;
     /// True: nothing is heard.
     bool headless() const override { return true; }
 

@@ -90,6 +90,8 @@ bool MixerAudioBackend::IsPlaying(VoiceId voice) const {
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
+int MixerAudioBackend::playingCount() const { return m_open ? Mix_Playing(-1) : 0; }
+
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
     const int channel = ChannelOf(voice);
     if (channel >= 0) Mix_Volume(channel, MixVolume(volume));

@@ -33,6 +33,8 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     /// Changes the sound's volume on its channel.
     void SetVolume(VoiceId voice, float volume) override;
+    /// Number of mixer channels playing.
+    int playingCount() const override;
     /// False: this back end is heard.
     bool headless() const override { return false; }
 

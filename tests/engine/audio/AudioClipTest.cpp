@@ -9,7 +9,14 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
+
+// ctest runs every case as its own process, side by side: each gets a folder of its own.
+std::filesystem::path ScratchDir(const std::string& name) {
+    return std::filesystem::path(::testing::TempDir()) / (name + "_" + std::to_string(::getpid()));
+}
 
 using engine::AudioClip;
 using engine::Log;
@@ -49,7 +56,7 @@ protected:
     void Write(const std::string& name, const std::string& bytes) {
         std::ofstream(m_dir / (name + ".wav"), std::ios::binary) << bytes;
     }
-    std::filesystem::path m_dir = std::filesystem::path(::testing::TempDir()) / "broken_clips";
+    std::filesystem::path m_dir = ScratchDir("broken_clips");
     std::string m_previous;
 };
 
@@ -79,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{std::string("RIFF") + Le32(4) + "WAVE", std::string("no format chunk")}));
 
 TEST(AudioClip, SkipsChunksItDoesNotNeed) {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "listed_clip";
+    const std::filesystem::path dir = ScratchDir("listed_clip");
     std::filesystem::create_directories(dir);
     const std::string previous = AudioClip::folder();
     AudioClip::SetFolder(dir.string());

@@ -41,7 +41,9 @@ TEST_F(AudioSourceTest, RecordsPlayOneShotAndStopWithTimeAndClip) {
     m_source->Play();
     RunUntil(0.6);
     m_source->PlayOneShot(AudioClip::Load("coin"), 0.5f);
+    ASSERT_EQ(engine::AudioSystem::Backend().playingCount(), 2);
     m_source->Stop();
+    EXPECT_EQ(engine::AudioSystem::Backend().playingCount(), 0) << "Stop ends the one-shots too";
 
     const std::vector<engine::AudioEvent> events = AudioBackend::Recorded();
     ASSERT_EQ(events.size(), 3u);
@@ -150,12 +152,11 @@ TEST_F(AudioSourceTest, PlaysOnAwakeEachTimeItIsEnabledAndFallsSilentWhenDeactiv
 TEST_F(AudioSourceTest, DestroyedSourceFallsSilent) {
     m_source->SetLoop(true);
     m_source->Play();
+    m_source->PlayOneShot(AudioClip::Load("win"));
+    ASSERT_EQ(engine::AudioSystem::Backend().playingCount(), 2);
     engine::Destroy(&m_source->gameObject());
     m_world.Frame();
-    // The sound is gone from the back end: nothing is left playing once the source has gone.
-    const engine::AudioClipPtr clip = AudioClip::Load("hit_wall");
-    engine::AudioBackend& backend = engine::AudioSystem::Backend();
-    for (engine::VoiceId v = 1; v < 4; ++v) EXPECT_FALSE(backend.IsPlaying(v)) << "voice " << v;
+    EXPECT_EQ(engine::AudioSystem::Backend().playingCount(), 0);
 }
 
 } // namespace

@@ -48,8 +48,10 @@ TEST(AudioSystem, WindowedWorldPlaysOnTheMixer) {
     EXPECT_TRUE(source->isPlaying());
     source->SetMute(true);
     EXPECT_TRUE(source->isPlaying()) << "a muted sound keeps playing";
+    EXPECT_EQ(engine::AudioSystem::Backend().playingCount(), 2);
     source->Stop();
     EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(engine::AudioSystem::Backend().playingCount(), 0);
     EXPECT_EQ(engine::AudioBackend::Recorded().size(), 3u);
     EXPECT_FALSE(engine::Log::Contains("Audio device", engine::LogLevel::Warning));
 }

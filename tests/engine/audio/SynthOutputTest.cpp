@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 const std::string kSoundDir = TREZMO_SOUND_DIR;
@@ -175,7 +177,7 @@ TEST(Synth, ALoopSoundsLikeItsOwnContinuation) {
 }
 
 TEST(Synth, WritesTheSameBytesOnEveryRun) {
-    const std::string folder = ::testing::TempDir() + "synth_again";
+    const std::string folder = ::testing::TempDir() + "synth_again_" + std::to_string(::getpid());
     std::string error;
     ASSERT_TRUE(synth::Synth::WriteAll(folder, error)) << error;
     for (const synth::Recipe& r : synth::Catalogue::All()) {
@@ -185,7 +187,7 @@ TEST(Synth, WritesTheSameBytesOnEveryRun) {
 }
 
 TEST(Synth, ReportsAFolderItCannotMake) {
-    const std::string file = ::testing::TempDir() + "synth_not_a_folder";
+    const std::string file = ::testing::TempDir() + "synth_not_a_folder_" + std::to_string(::getpid());
     std::ofstream(file) << "x";
     std::string error;
     EXPECT_FALSE(synth::Synth::WriteAll(file + "/sounds", error));
