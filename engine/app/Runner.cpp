@@ -1,0 +1,84 @@
+// Runner: the window loop with frame pacing, and the headless scripted run.
+#include "engine/app/Runner.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/World.h"
+#include "engine/base/Log.h"
+#include "engine/host/ScenarioRunner.h"
+#include "engine/host/TestHost.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/scene/SceneManager.h"
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+namespace engine {
+
+int Runner::Run(const RunOptions& options) {
+    if (SceneManager::buildList().empty()) {
+        Log::Error("The build list holds no scene; there is nothing to run.");
+        return 1;
+    }
+    return options.headless ? RunHeadless(options) : RunWindow(options);
+}
+
+int Runner::RunHeadless(const RunOptions& options) {
+    TestHostDef def;
+    def.screenWidth = options.screenWidth;
+    def.screenHeight = options.screenHeight;
+    def.seed = options.seed;
+    def.prefsPath = options.prefsPath;
+    TestHost host(def);
+    if (!host.LoadScene(0)) return ScenarioRunner::kFailed;
+    ScenarioRunner runner(host, std::cout, std::cerr);
+    const int code = runner.RunFile(options.script);
+    PlayerPrefs::Save();
+    return code;
+}
+
+int Runner::RunWindow(const RunOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    Application::BeginRun(false);
+    World world(WorldConfig{.headless = false, .frameTime = 1.0 / 60.0, .seed = options.seed});
+
+    RenderDeviceDef def;
+    def.headless = false;
+    def.logicalWidth = options.screenWidth;
+    def.logicalHeight = options.screenHeight;
+    def.windowHeight = 960; // half of the phone's picture fits a desktop screen
+    def.windowWidth = def.windowHeight * options.screenWidth / options.screenHeight;
+    Renderer2D& renderer = world.GetSubsystem<Renderer2D>();
+    renderer.Open(def);
+    if (!renderer.device().isOpen() || renderer.device().headless()) {
+        Log::Error("No window could be opened; run with --headless --script FILE instead.");
+        return 1;
+    }
+    InputSystem& input = world.GetSubsystem<InputSystem>();
+    input.SetReadsSdl(true);
+    input.SetScreenSize({static_cast<float>(options.screenWidth), static_cast<float>(options.screenHeight)});
+
+    SceneManager::LoadScene(0);
+    world.ApplyPendingLoads();
+    Clock::time_point last = Clock::now();
+    bool first = true;
+    while (true) {
+        const Clock::time_point start = Clock::now();
+        const int fps = Application::targetFrameRate();
+        const double delta = first ? 1.0 / (fps > 0 ? fps : 60) : std::chrono::duration<double>(start - last).count();
+        first = false;
+        last = start;
+        world.Frame(delta);
+        if (Input::quitRequested() || Application::quitRequested()) break;
+        if (fps > 0) std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
+                                                               std::chrono::duration<double>(1.0 / fps)));
+    }
+    Log::Info("Closing.");
+    PlayerPrefs::Save();
+    return 0;
+}
+
+} // namespace engine

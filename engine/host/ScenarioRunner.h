@@ -1,0 +1,86 @@
+// ScenarioRunner: plays a scenario script (one command a line) against a test host.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class ScenarioLine;
+class TestHost;
+
+/// Reads a whole script, checks every line, then runs the commands in order:
+///
+///     scene NAME|INDEX                        load a scene of the build list (applied at once)
+///     frames N  |  wait SECONDS               run frames, or frames until that much game time has passed
+///     swipe left|right|up|down                120 px over 4 frames from the screen centre, then release
+///     drag X0 Y0 X1 Y1 FRAMES                 touch drag in screen pixels (origin bottom-left)
+///     tap X Y  |  click NAME  |  key NAME     a tap; press the UI button named NAME; a key press
+///     pref set KEY int|float|string VALUE     also `pref delete KEY` and `pref clear`
+///     dump prefs|state|log|object NAME        one JSON line on the output
+///     shot FILE.png                           screenshot of the current frame
+///     expect PATH == VALUE                    compare a dotted path of the last dump with a JSON literal or bare text
+///
+/// Blank lines and lines starting with '#' are skipped. Exit codes: 0 when every command ran; 1 when an expect
+/// failed or a command could not do its work (nothing answered a click, a screenshot was not written); 2 for
+/// a bad line (unknown command, bad number, missing or extra argument, unknown scene or key, an expect before
+/// any dump), reported with its line number before anything runs. Messages go to the error stream.
+class ScenarioRunner {
+public:
+    static constexpr int kPassed = 0;
+    static constexpr int kFailed = 1;
+    static constexpr int kBadLine = 2;
+
+    /// Runs against `host`, printing dumps on `out` and messages on `err`.
+    ScenarioRunner(TestHost& host, std::ostream& out, std::ostream& err);
+
+    /// Runs the script file; a file that cannot be read is a bad line (exit 2).
+    int RunFile(const std::string& path);
+    /// Runs a script read from the stream; `name` prefixes messages ("level.scn:12: ...").
+    int Run(std::istream& script, const std::string& name);
+    /// Runs a script given as text.
+    int RunText(const std::string& script, const std::string& name = "script");
+    /// The document of the last dump (null before the first).
+    const nlohmann::ordered_json& lastDump() const { return m_lastDump; }
+
+private:
+    /// A checked command, ready to run; it returns false after reporting a failure.
+    struct Command {
+        int line;
+        std::function<bool()> run;
+    };
+    using Parser = bool (ScenarioRunner::*)(const ScenarioLine&, Command&);
+
+    bool Parse(const ScenarioLine& line, Command& out);
+    bool ParseScene(const ScenarioLine& line, Command& out);
+    bool ParseFrames(const ScenarioLine& line, Command& out);
+    bool ParseWait(const ScenarioLine& line, Command& out);
+    bool ParseSwipe(const ScenarioLine& line, Command& out);
+    bool ParseDrag(const ScenarioLine& line, Command& out);
+    bool ParseTap(const ScenarioLine& line, Command& out);
+    bool ParseClick(const ScenarioLine& line, Command& out);
+    bool ParseKey(const ScenarioLine& line, Command& out);
+    bool ParsePref(const ScenarioLine& line, Command& out);
+    bool ParseDump(const ScenarioLine& line, Command& out);
+    bool ParseShot(const ScenarioLine& line, Command& out);
+    bool ParseExpect(const ScenarioLine& line, Command& out);
+
+    bool Bad(const std::string& reason);
+    bool Fail(int line, const std::string& reason);
+    bool Arguments(const ScenarioLine& line, size_t count, const char* usage);
+    void Print(nlohmann::ordered_json dump);
+
+    TestHost& m_host;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    std::string m_name;
+    int m_parseLine = 0;
+    bool m_sawDump = false;
+    nlohmann::ordered_json m_lastDump;
+};
+
+} // namespace engine
