@@ -1,0 +1,193 @@
+// Tilemap: cell storage, batch refresh of cells and their neighbours, placed objects and conversions.
+#include "engine/tilemap/Tilemap.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/tilemap/Grid.h"
+#include "engine/tilemap/RuleTile.h"
+
+namespace engine {
+namespace {
+
+const std::string kNoSprite;
+
+} // namespace
+
+TileBase* Tilemap::GetTile(glm::ivec3 cell) const {
+    auto it = m_cells.find(cell);
+    return it != m_cells.end() ? it->second.tile.get() : nullptr;
+}
+
+const TilemapCell* Tilemap::FindCell(glm::ivec3 cell) const {
+    auto it = m_cells.find(cell);
+    return it != m_cells.end() ? &it->second : nullptr;
+}
+
+void Tilemap::SetTile(glm::ivec3 cell, std::shared_ptr<TileBase> tile) {
+    CellSet changed;
+    Assign(cell, std::move(tile), changed);
+    Refresh(changed, true);
+}
+
+void Tilemap::SetTiles(const std::vector<std::pair<glm::ivec3, std::shared_ptr<TileBase>>>& tiles) {
+    CellSet changed;
+    for (const auto& [cell, tile] : tiles) Assign(cell, tile, changed);
+    Refresh(changed, true);
+}
+
+void Tilemap::SwapTile(const TileBase* from, std::shared_ptr<TileBase> to) {
+    if (from == nullptr || from == to.get()) return;
+    std::vector<glm::ivec3> cells;
+    for (const auto& [cell, c] : m_cells)
+        if (c.tile.get() == from) cells.push_back(cell);
+    CellSet changed;
+    for (const glm::ivec3& cell : cells) Assign(cell, to, changed);
+    Refresh(changed, true);
+}
+
+void Tilemap::ClearAllTiles() {
+    for (auto& [cell, c] : m_cells)
+        if (GameObject* placed = c.placedObject.get()) Destroy(placed);
+    m_cells.clear();
+    m_bounds = {};
+    ++m_version;
+}
+
+void Tilemap::RefreshTile(glm::ivec3 cell) {
+    CellSet one{{cell, false}};
+    Refresh(one, false);
+}
+
+void Tilemap::RefreshAllTiles() {
+    CellSet all;
+    for (const auto& [cell, c] : m_cells) all.emplace(cell, false);
+    Refresh(all, false);
+}
+
+void Tilemap::Assign(glm::ivec3 cell, std::shared_ptr<TileBase> tile, CellSet& changed) {
+    auto it = m_cells.find(cell);
+    if (!tile) {
+        if (it == m_cells.end()) return;
+        if (GameObject* placed = it->second.placedObject.get()) Destroy(placed);
+        m_cells.erase(it);
+        changed[cell] = false;
+        return;
+    }
+    if (it != m_cells.end() && it->second.tile == tile) return;  // the same tile again changes nothing
+    if (it == m_cells.end()) it = m_cells.emplace(cell, TilemapCell{}).first;
+    TilemapCell& c = it->second;
+    c.cell = cell;
+    c.tile = std::move(tile);
+    c.colorSet = false;
+    changed[cell] = true;
+    m_bounds.Encapsulate(cell);
+}
+
+void Tilemap::Refresh(const CellSet& changed, bool withNeighbours) {
+    if (changed.empty()) return;
+    // The value says whether a tile was just placed in the cell (as opposed to a neighbour refresh).
+    CellSet cells = changed;
+    if (withNeighbours)
+        for (const auto& [cell, placed] : changed)
+            for (const glm::ivec3& offset : RuleTile::kNeighborOffsets) cells.emplace(cell + offset, false);
+
+    for (const auto& [cell, placed] : cells) {
+        auto it = m_cells.find(cell);
+        if (it == m_cells.end()) continue;
+        TilemapCell& c = it->second;
+        TileData data;
+        c.tile->GetTileData(cell, *this, data);
+        c.data = std::move(data);
+        if (!c.colorSet) c.color = c.data.color;
+    }
+    ++m_version;
+
+    // Objects and StartUp come after every cell has its data, and StartUp may itself change the map.
+    for (const auto& [cell, placed] : cells) {
+        auto it = m_cells.find(cell);
+        if (it == m_cells.end()) continue;
+        if (!placed && it->second.data.gameObject == it->second.placedTemplate) continue;
+        Place(it->second);
+        std::shared_ptr<TileBase> tile = it->second.tile;
+        GameObject* object = it->second.placedObject.get();
+        tile->StartUp(cell, *this, object);
+    }
+}
+
+void Tilemap::Place(TilemapCell& c) {
+    if (GameObject* old = c.placedObject.get()) Destroy(old);
+    c.placedObject.reset();
+    c.placedTemplate = c.data.gameObject;
+    if (c.placedTemplate) c.placedObject = Instantiate(c.placedTemplate, &transform(), GetCellCenterWorld(c.cell));
+}
+
+void Tilemap::CompressBounds() {
+    m_bounds = {};
+    for (const auto& [cell, c] : m_cells) m_bounds.Encapsulate(cell);
+}
+
+void Tilemap::EncloseBounds(const CellBounds& box) {
+    if (box.empty()) return;
+    m_bounds.Encapsulate(box.position);
+    m_bounds.Encapsulate(box.max() - glm::ivec3(1));
+}
+
+const Grid* Tilemap::FindGrid() const { return gameObject().GetComponentInParent<Grid>(); }
+
+glm::vec3 Tilemap::cellSize() const {
+    const Grid* grid = FindGrid();
+    return grid ? grid->cellSize() : glm::vec3(1.0f, 1.0f, 0.0f);
+}
+
+glm::vec3 Tilemap::CellToLocal(glm::ivec3 cell) const { return Grid::CellToLocal(cell, cellSize()); }
+
+glm::ivec3 Tilemap::LocalToCell(glm::vec3 local) const { return Grid::LocalToCell(local, cellSize()); }
+
+glm::vec3 Tilemap::CellToWorld(glm::ivec3 cell) const { return transform().TransformPoint(CellToLocal(cell)); }
+
+glm::ivec3 Tilemap::WorldToCell(glm::vec3 world) const {
+    return LocalToCell(transform().InverseTransformPoint(world));
+}
+
+glm::vec3 Tilemap::GetCellCenterWorld(glm::ivec3 cell) const {
+    return transform().TransformPoint(CellToLocal(cell) + 0.5f * cellSize());
+}
+
+const std::string& Tilemap::GetSprite(glm::ivec3 cell) const {
+    const TilemapCell* c = FindCell(cell);
+    return c ? c->data.sprite : kNoSprite;
+}
+
+Color Tilemap::GetColor(glm::ivec3 cell) const {
+    const TilemapCell* c = FindCell(cell);
+    return c ? c->color : Color::White();
+}
+
+void Tilemap::SetColor(glm::ivec3 cell, Color color) {
+    auto it = m_cells.find(cell);
+    if (it == m_cells.end()) return;
+    it->second.color = color;
+    it->second.colorSet = true;
+    ++m_version;
+}
+
+void Tilemap::SetColor(Color color) {
+    m_color = color;
+    ++m_version;
+}
+
+TileColliderType Tilemap::GetColliderType(glm::ivec3 cell) const {
+    const TilemapCell* c = FindCell(cell);
+    return c ? c->data.colliderType : TileColliderType::None;
+}
+
+GameObject* Tilemap::GetInstantiatedObject(glm::ivec3 cell) const {
+    const TilemapCell* c = FindCell(cell);
+    return c ? c->placedObject.get() : nullptr;
+}
+
+void Tilemap::ForEachCell(const std::function<void(const TilemapCell&)>& fn) const {
+    for (const auto& [cell, c] : m_cells) fn(c);
+}
+
+} // namespace engine
