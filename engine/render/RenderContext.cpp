@@ -35,6 +35,11 @@ RenderContext::RenderContext(RenderDevice& device) : m_Device(device) {
     // Sprites are rasterised for the output's real pixels, so a scaled window still shows them sharp.
     const Rect pic = device.pictureRect();
     if (pic.width > 0.0f) m_OutputScale = pic.width / device.logicalSize().x;
+    // The software renderer's colour-modulated blits are several times slower than plain ones, so there
+    // each tint gets its own cached texture; GPU renderers modulate for free.
+    SDL_RendererInfo info;
+    if (device.sdl() && SDL_GetRendererInfo(device.sdl(), &info) == 0)
+        m_BakeTints = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 glm::vec2 RenderContext::screenSize() const { return glm::vec2(m_Device.logicalSize()); }
@@ -64,10 +69,20 @@ void RenderContext::Blit(Sprite& sprite, glm::vec2 topLeft, glm::vec2 size, glm:
                          bool flipX, bool flipY, const Color& tint) {
     SDL_Renderer* r = m_Device.sdl();
     if (!r || tint.a <= 0.0f || size.x <= 0.0f || size.y <= 0.0f) return;
-    SDL_Texture* texture = sprite.Texture(r, RasterSize(size));
-    if (!texture) return;
-    SDL_SetTextureColorMod(texture, tint.R8(), tint.G8(), tint.B8());
-    SDL_SetTextureAlphaMod(texture, tint.A8());
+    SDL_Texture* texture = nullptr;
+    if (m_BakeTints) {
+        const uint32_t packed = (uint32_t(tint.R8()) << 24) | (uint32_t(tint.G8()) << 16) |
+                                (uint32_t(tint.B8()) << 8) | tint.A8();
+        texture = sprite.Texture(r, RasterSize(size), packed);
+        if (!texture) return;
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    } else {
+        texture = sprite.Texture(r, RasterSize(size));
+        if (!texture) return;
+        SDL_SetTextureColorMod(texture, tint.R8(), tint.G8(), tint.B8());
+        SDL_SetTextureAlphaMod(texture, tint.A8());
+    }
     ++m_DrawCount;
     if (IsUpright(rotationDeg) && !flipX && !flipY) {
         // Whole-pixel placement keeps the copy an unscaled blit in the software renderer.
@@ -124,9 +139,13 @@ void RenderContext::DrawQuadScreen(const Rect& screenRect, const Color& color) {
     if (!r || color.a <= 0.0f) return;
     const PixelRect p = SnapScreen(screenRect);
     if (p.w <= 0 || p.h <= 0) return;
-    const SDL_Rect rect{p.x, p.y, p.w, p.h};
-    SDL_SetRenderDrawColor(r, color.R8(), color.G8(), color.B8(), color.A8());
-    SDL_RenderFillRect(r, &rect);
+    // Two triangles: SDL's software rectangle fills are several times slower for many small rectangles.
+    const SDL_Color c = ToSdlColor(color);
+    const float x0 = static_cast<float>(p.x), y0 = static_cast<float>(p.y);
+    const float x1 = static_cast<float>(p.x + p.w), y1 = static_cast<float>(p.y + p.h);
+    const SDL_Vertex verts[4] = {{{x0, y0}, c, {0, 0}}, {{x1, y0}, c, {0, 0}}, {{x0, y1}, c, {0, 0}}, {{x1, y1}, c, {0, 0}}};
+    static const int indices[6] = {0, 1, 2, 1, 2, 3};
+    SDL_RenderGeometry(r, nullptr, verts, 4, indices, 6);
     ++m_DrawCount;
 }
 

@@ -76,6 +76,7 @@ private:
     RenderDevice& m_Device;
     CameraView m_View;
     float m_OutputScale = 1.0f;
+    bool m_BakeTints = false;
     int m_DrawCount = 0;
 };
 

@@ -140,10 +140,20 @@ glm::vec2 RenderDevice::OutputToScreen(glm::vec2 outputPixel) const {
 
 void RenderDevice::BeginFrame(const Color& background) {
     if (!m_Renderer) return;
+    const glm::ivec2 out = outputSize();
+    const Rect pic = pictureRect();
+    if (pic.width >= out.x - 0.5f && pic.height >= out.y - 0.5f) {
+        // No bars: one clear does it.
+        SDL_SetRenderDrawColor(m_Renderer, background.R8(), background.G8(), background.B8(), 255);
+        SDL_RenderClear(m_Renderer);
+        return;
+    }
     SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_Renderer);  // the whole output, bars included
     SDL_SetRenderDrawColor(m_Renderer, background.R8(), background.G8(), background.B8(), 255);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(m_Renderer, nullptr);  // the picture only
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }
 
 void RenderDevice::Present() {

@@ -73,6 +73,7 @@ Sprite::Sprite(std::string name, const std::string& path) : m_Name(std::move(nam
 Sprite::~Sprite() {
     LiveSprites().erase(this);
     ReleaseTextures(nullptr);
+    for (CachedRaster& r : m_Rasters) SDL_FreeSurface(r.pixels);
     if (m_Raster) SDL_FreeSurface(m_Raster);
 }
 
@@ -177,28 +178,68 @@ SDL_Surface* Sprite::Rasterise(glm::ivec2 size) {
     return out;
 }
 
-SDL_Texture* Sprite::Texture(SDL_Renderer* renderer, glm::ivec2 pixelSize) {
+SDL_Surface* Sprite::Raster(glm::ivec2 size) {
+    for (auto it = m_Rasters.begin(); it != m_Rasters.end(); ++it) {
+        if (it->size == size) {
+            m_Rasters.splice(m_Rasters.begin(), m_Rasters, it);
+            return it->pixels;
+        }
+    }
+    SDL_Surface* pixels = Rasterise(size);
+    if (!pixels) return nullptr;
+    m_Rasters.push_front({size, pixels});
+    if (static_cast<int>(m_Rasters.size()) > kMaxCachedSizes) {
+        SDL_FreeSurface(m_Rasters.back().pixels);
+        m_Rasters.pop_back();
+    }
+    return pixels;
+}
+
+SDL_Texture* Sprite::Texture(SDL_Renderer* renderer, glm::ivec2 pixelSize, uint32_t tint) {
     pixelSize = glm::max(pixelSize, glm::ivec2(1, 1));
     for (auto it = m_Textures.begin(); it != m_Textures.end(); ++it) {
-        if (it->renderer == renderer && it->size == pixelSize) {
+        if (it->renderer == renderer && it->size == pixelSize && it->tint == tint) {
             m_Textures.splice(m_Textures.begin(), m_Textures, it);
             return it->texture;
         }
     }
-    SDL_Surface* pixels = Rasterise(pixelSize);
-    if (!pixels) {
+    SDL_Surface* base = Raster(pixelSize);
+    if (!base) {
         Log::Errorf("Sprite \"{}\": no surface for {}x{}: {}", m_Name, pixelSize.x, pixelSize.y, SDL_GetError());
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, pixels);
-    SDL_FreeSurface(pixels);
+    SDL_Texture* texture = nullptr;
+    if (tint == 0xffffffffu) {
+        texture = SDL_CreateTextureFromSurface(renderer, base);
+    } else {
+        // A tinted copy made from the cached raster: a colour tween costs a multiply, never a new rasterisation.
+        SDL_Surface* tinted = SDL_DuplicateSurface(base);
+        if (tinted) {
+            const uint32_t tr = tint >> 24, tg = (tint >> 16) & 0xff, tb = (tint >> 8) & 0xff, ta = tint & 0xff;
+            SDL_LockSurface(tinted);
+            for (int y = 0; y < tinted->h; ++y) {
+                uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(tinted->pixels) + y * tinted->pitch);
+                for (int x = 0; x < tinted->w; ++x) {
+                    const uint32_t p = row[x];
+                    const uint32_t a = ((p >> 24) * ta + 127) / 255;
+                    const uint32_t r = (((p >> 16) & 0xff) * tr + 127) / 255;
+                    const uint32_t g = (((p >> 8) & 0xff) * tg + 127) / 255;
+                    const uint32_t b = ((p & 0xff) * tb + 127) / 255;
+                    row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+                }
+            }
+            SDL_UnlockSurface(tinted);
+            texture = SDL_CreateTextureFromSurface(renderer, tinted);
+            SDL_FreeSurface(tinted);
+        }
+    }
     if (!texture) {
         Log::Errorf("Sprite \"{}\": no texture for {}x{}: {}", m_Name, pixelSize.x, pixelSize.y, SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    m_Textures.push_front({renderer, pixelSize, texture});
-    if (static_cast<int>(m_Textures.size()) > kMaxCachedSizes) {
+    m_Textures.push_front({renderer, pixelSize, tint, texture});
+    if (static_cast<int>(m_Textures.size()) > kMaxCachedTextures) {
         SDL_DestroyTexture(m_Textures.back().texture);
         m_Textures.pop_back();
     }

@@ -3,6 +3,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -52,30 +53,42 @@ public:
     /// Sets the pivot (centre is (0.5, 0.5)).
     void SetPivot(glm::vec2 pivot) { m_Pivot = pivot; }
 
-    /// The image as a texture of exactly `pixelSize` for `renderer`, made on first use and cached
-    /// (least recently used sizes are dropped past a small limit). Null only when SDL fails.
-    SDL_Texture* Texture(SDL_Renderer* renderer, glm::ivec2 pixelSize);
+    /// The image as a texture of exactly `pixelSize` for `renderer`, made on first use and cached (least
+    /// recently used ones are dropped past a small limit). A tint other than white (0xRRGGBBAA) is multiplied
+    /// into the texture's pixels, for renderers whose colour modulation is slow (the software one). Null only
+    /// when SDL fails.
+    SDL_Texture* Texture(SDL_Renderer* renderer, glm::ivec2 pixelSize, uint32_t tint = 0xffffffffu);
     /// Number of textures currently cached.
     int cachedTextureCount() const { return static_cast<int>(m_Textures.size()); }
+    /// Number of untinted rasters currently cached (one per drawn size).
+    int cachedRasterCount() const { return static_cast<int>(m_Rasters.size()); }
     /// Drops the textures made for `renderer` (all when null).
     void ReleaseTextures(SDL_Renderer* renderer);
     /// Drops the textures made for `renderer` from every live sprite, cached or not (before it is destroyed).
     static void ReleaseAllTextures(SDL_Renderer* renderer);
 
-    /// Most sizes of one sprite kept as textures at once.
-    static constexpr int kMaxCachedSizes = 24;
+    /// Most textures of one sprite kept at once (sizes times tints).
+    static constexpr int kMaxCachedTextures = 32;
+    /// Most rasterised sizes of one sprite kept at once.
+    static constexpr int kMaxCachedSizes = 16;
 
 private:
     struct CachedTexture {
         SDL_Renderer* renderer;
         glm::ivec2 size;
+        uint32_t tint;
         SDL_Texture* texture;
+    };
+    struct CachedRaster {
+        glm::ivec2 size;
+        SDL_Surface* pixels;
     };
     struct SvgDocument;
 
     bool LoadSvg(const std::string& path, std::string& error);
     bool LoadRaster(const std::string& path, std::string& error);
     SDL_Surface* Rasterise(glm::ivec2 size);
+    SDL_Surface* Raster(glm::ivec2 size);
 
     std::string m_Name;
     Kind m_Kind = Kind::Placeholder;
@@ -86,6 +99,7 @@ private:
     std::unique_ptr<SvgDocument> m_Svg;
     SDL_Surface* m_Raster = nullptr;
     std::list<CachedTexture> m_Textures;  // most recently used first
+    std::list<CachedRaster> m_Rasters;    // most recently used first
 };
 
 } // namespace engine

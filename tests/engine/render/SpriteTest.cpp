@@ -93,9 +93,10 @@ TEST_F(RenderFixture, EachDrawnSizeIsRasterisedOnceAndOldSizesAreDropped) {
     EXPECT_EQ(s->cachedTextureCount(), 1);
     m_Context->DrawSprite(*s, {0.0f, 2.0f}, 0.0f, {1.5f, 1.5f}, Color::White());
     EXPECT_EQ(s->cachedTextureCount(), 2);
-    for (int i = 0; i < 2 * Sprite::kMaxCachedSizes; ++i)
+    for (int i = 0; i < 2 * Sprite::kMaxCachedTextures; ++i)
         m_Context->DrawSprite(*s, {0.0f, 0.0f}, 0.0f, {0.2f + 0.05f * i, 1.0f}, Color::White());
-    EXPECT_EQ(s->cachedTextureCount(), Sprite::kMaxCachedSizes);
+    EXPECT_EQ(s->cachedTextureCount(), Sprite::kMaxCachedTextures);
+    EXPECT_EQ(s->cachedRasterCount(), Sprite::kMaxCachedSizes);
 }
 
 TEST_F(RenderFixture, PngSpriteKeepsItsPixelsWhenScaled) {
