@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// How the cell of a tile takes part in the tile map's collider.
+/// How the cell of a tile shapes the tile map's collider.
 enum class TileColliderType {
     None,    ///< no collision shape
     Sprite,  ///< the shape of the sprite (the whole cell for our square tile sprites)

@@ -41,7 +41,7 @@ bool ReadJsonFile(const std::string& path, Json& json, std::string& reason) {
     try {
         json = Json::parse(text.str());
     } catch (const Json::parse_error& e) {
-        // e.what() starts with the library's tag; the part after "] " says where and why.
+        // e.what() starts with the library's tag; what follows "] " says where and why.
         const std::string what = e.what();
         const size_t at = what.find("] ");
         reason = "truncated or malformed JSON: " + (at == std::string::npos ? what : what.substr(at + 2));
