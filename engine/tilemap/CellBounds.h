@@ -44,6 +44,7 @@ struct CellBounds {
                 for (int x = position.x; x < m.x; ++x) out.push_back({x, y, z});
         return out;
     }
+    /// Same position and size.
     bool operator==(const CellBounds&) const = default;
 };
 

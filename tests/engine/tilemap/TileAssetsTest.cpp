@@ -32,8 +32,8 @@ TEST_F(TileAssetsTest, ANameAlwaysGivesTheSameAsset) {
 }
 
 TEST_F(TileAssetsTest, TileFieldsComeFromItsFile) {
-    auto coinPrefab = engine::MakePrefab("Coin", [](engine::GameObject&) {});
-    engine::Resources::Register("Prefabs/Tiles/Coin", coinPrefab);
+    RegisterTemplate("Prefabs/Tiles/Coin", "Coin");
+    const engine::PrefabPtr coinPrefab = engine::Resources::Load("Prefabs/Tiles/Coin");
     std::shared_ptr<engine::Tile> coin = TileAssets::Load<engine::Tile>("objects/coin");
     ASSERT_NE(coin, nullptr);
     engine::TileData data;

@@ -21,7 +21,13 @@ TileWorld::TileWorld() : m_OldTileDir(engine::TileAssets::directory()) {
 
 TileWorld::~TileWorld() {
     engine::TileAssets::SetDirectory(m_OldTileDir);
-    engine::Resources::Clear();
+    // Other tests of the same run keep their own templates; only this test's paths are emptied again.
+    for (const std::string& path : m_Templates) engine::Resources::Register(path, nullptr);
+}
+
+void TileWorld::RegisterTemplate(const std::string& path, const std::string& name) {
+    engine::Resources::Register(path, engine::MakePrefab(name, [](engine::GameObject&) {}));
+    m_Templates.push_back(path);
 }
 
 void TileWorld::Paint(const std::vector<std::string>& art,

@@ -33,6 +33,8 @@ protected:
     void Paint(const std::vector<std::string>& art, const std::map<char, std::shared_ptr<engine::TileBase>>& legend);
     /// A tile asset of the fixtures, failing the test when it does not load.
     static std::shared_ptr<engine::TileBase> Asset(const std::string& name);
+    /// Registers an empty object template under a resource path for this test only.
+    void RegisterTemplate(const std::string& path, const std::string& name);
 
     engine::World m_World{engine::WorldConfig{.headless = true, .frameTime = 1.0 / 60.0, .seed = 1}};
     engine::GameObject* m_GridObject = nullptr;
@@ -42,6 +44,7 @@ protected:
 
 private:
     std::string m_OldTileDir;
+    std::vector<std::string> m_Templates;
 };
 
 } // namespace tilemap_test

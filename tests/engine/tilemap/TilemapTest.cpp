@@ -30,8 +30,8 @@ public:
 class TilemapTest : public tilemap_test::TileWorld {
 protected:
     TilemapTest() {
-        engine::Resources::Register("Prefabs/Tiles/Marker", engine::MakePrefab("Marker", [](GameObject&) {}));
-        engine::Resources::Register("Prefabs/Tiles/Post", engine::MakePrefab("Post", [](GameObject&) {}));
+        RegisterTemplate("Prefabs/Tiles/Marker", "Marker");
+        RegisterTemplate("Prefabs/Tiles/Post", "Post");
         m_Marker->sprite = "floor/painted.svg";
         m_Marker->gameObjectName = "Prefabs/Tiles/Marker";
     }
@@ -110,8 +110,8 @@ TEST_F(TilemapTest, PlacedObjectsFollowTheirTileAndRuleTilesTurnThem) {
 }
 
 TEST_F(TilemapTest, ANeighbourThatChangesTheRuleObjectReplacesIt) {
-    engine::Resources::Register("Prefabs/Tiles/Lamp", engine::MakePrefab("Lamp", [](GameObject&) {}));
-    engine::Resources::Register("Prefabs/Tiles/LampBase", engine::MakePrefab("LampBase", [](GameObject&) {}));
+    RegisterTemplate("Prefabs/Tiles/Lamp", "Lamp");
+    RegisterTemplate("Prefabs/Tiles/LampBase", "LampBase");
     std::shared_ptr<TileBase> lamp = Asset("objects/lamp");
     m_Map->SetTile({0, 0, 0}, lamp);
     engine::Ref<GameObject> alone = m_Map->GetInstantiatedObject({0, 0, 0});
