@@ -30,7 +30,8 @@ struct TiledTilesetResult {
 /// compressed with zlib or gzip. Nothing it reads can crash or throw: bad files are refused with a reason.
 class TiledLoader {
 public:
-    /// Reads a map and its tilesets; on refusal logs "<file>: <reason>" at error level and gives nothing.
+    /// Reads a map and its tilesets; on refusal logs "Tiled map refused: <file>: <reason>" at error level and
+    /// gives nothing.
     static std::optional<TiledMap> LoadMap(const std::string& path);
     /// Reads a map without logging, for callers that report the refusal themselves.
     static TiledMapResult ReadMap(const std::string& path);
