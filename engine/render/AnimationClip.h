@@ -38,7 +38,8 @@ struct AnimationKey {
 struct AnimationTrack {
     AnimatedProperty property = AnimatedProperty::Sprite;
     std::string path;       ///< "" for the animator's own object
-    std::string component;  ///< Enabled only: the behaviour's class name ("BoxCollider2D"); "" for the first one
+    std::string component;  ///< Enabled only: the behaviour's class name, or the capitalised words it ends with
+                            ///< ("BoxCollider2D" or "Collider2D"); "" for the first behaviour but the animator
     std::vector<AnimationKey> keys;  ///< in time order
 
     /// Index of the last key at or before `t`; -1 before the first key or when there are no keys.

@@ -10,6 +10,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <typeinfo>
 
@@ -132,7 +133,14 @@ void Animator::ApplyStepped(const AnimationTrack& track, const AnimationKey& key
     case AnimatedProperty::Enabled:
         for (Behaviour* b : target.GetComponents<Behaviour>()) {
             if (b == this) continue;
-            if (track.component.empty() || ShortTypeName(typeid(*b)) == track.component) {
+            const std::string type = ShortTypeName(typeid(*b));
+            // "Collider2D" finds a BoxCollider2D: a track may name the class or the capitalised word(s) it ends with.
+            const std::string& want = track.component;
+            const bool named = type == want ||
+                               (!want.empty() && std::isupper(static_cast<unsigned char>(want[0])) &&
+                                type.size() > want.size() &&
+                                type.compare(type.size() - want.size(), std::string::npos, want) == 0);
+            if (track.component.empty() || named) {
                 b->SetEnabled(key.flag);
                 return;
             }

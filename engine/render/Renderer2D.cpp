@@ -94,8 +94,7 @@ void Renderer2D::RenderFrame() {
     struct Item {
         int order;
         unsigned long long index;
-        Renderer* renderer;
-        const DrawFn* drawer;
+        std::function<void(RenderContext&)> draw;
     };
     std::vector<Item> world;
     std::vector<const Drawer*> overlays;
@@ -106,19 +105,19 @@ void Renderer2D::RenderFrame() {
         Prune(m_Renderers);
         for (const Ref<Renderer>& ref : m_Renderers) {
             Renderer* r = ref.get();
-            if (r->isActiveAndEnabled()) world.push_back({r->sortingOrder(), r->creationIndex(), r, nullptr});
+            if (r->isActiveAndEnabled())
+                world.push_back({r->sortingOrder(), r->creationIndex(), [r](RenderContext& ctx) { r->Draw(ctx); }});
         }
+        for (TilemapDrawer::Item& t : m_Tilemaps.Collect())
+            world.push_back({t.sortingOrder, t.creationIndex, std::move(t.draw)});
     }
     for (const Drawer& d : drawers) {
         if (d.overlay) overlays.push_back(&d);
-        else if (camera) world.push_back({d.order, d.creationIndex, nullptr, &d.draw});
+        else if (camera) world.push_back({d.order, d.creationIndex, d.draw});
     }
     std::sort(world.begin(), world.end(),
               [](const Item& a, const Item& b) { return a.order != b.order ? a.order < b.order : a.index < b.index; });
-    for (const Item& item : world) {
-        if (item.renderer) item.renderer->Draw(context);
-        else (*item.drawer)(context);
-    }
+    for (const Item& item : world) item.draw(context);
     m_LastDrawn = static_cast<int>(world.size());
 
     std::stable_sort(overlays.begin(), overlays.end(), [](const Drawer* a, const Drawer* b) {

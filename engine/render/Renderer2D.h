@@ -4,6 +4,7 @@
 #include "engine/app/Subsystem.h"
 #include "engine/object/Ref.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/TilemapDrawer.h"
 
 #include <functional>
 #include <memory>
@@ -18,8 +19,8 @@ class RenderContext;
 class Renderer;
 
 /// The world's drawing. Each frame, in the animation phase, animators advance and then trails and particles;
-/// when the frame is drawn the main camera's background is cleared, the world is drawn (renderers and world
-/// drawers sorted by sorting order, then creation order), and then overlay drawers (the UI) on top.
+/// when the frame is drawn the main camera's background is cleared, the world is drawn (renderers, tile maps
+/// and world drawers sorted by sorting order, then creation order), and then overlay drawers (the UI) on top.
 /// It owns the render device: a window when the application opens one, else an offscreen surface made on
 /// first use. Headless worlds draw only for a screenshot.
 class Renderer2D : public Subsystem {
@@ -84,6 +85,7 @@ private:
     std::vector<Ref<Camera>> m_Cameras;
     std::vector<Ref<Animator>> m_Animators;
     std::vector<Drawer> m_Drawers;
+    TilemapDrawer m_Tilemaps;
     int m_NextDrawerId = 1;
     int m_LastDrawn = 0;
 };

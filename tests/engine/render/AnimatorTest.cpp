@@ -7,8 +7,8 @@
 namespace engine::test {
 namespace {
 
-// A behaviour standing for a collider: the clip switches its enabled flag by class name.
-struct Hitbox : Behaviour {};
+// A behaviour in a collider's place: the clip switches its enabled flag by the word its class name ends with.
+struct CoinHitbox : Behaviour {};
 
 class AnimatorTest : public WorldRenderFixture {
 protected:
@@ -16,7 +16,7 @@ protected:
         WorldRenderFixture::SetUp();
         m_Coin = CreateGameObject("Coin");
         m_Renderer = m_Coin->AddComponent<SpriteRenderer>();
-        m_Hitbox = m_Coin->AddComponent<Hitbox>();
+        m_Hitbox = m_Coin->AddComponent<CoinHitbox>();
         m_Shine = CreateGameObject("Shine");
         m_Shine->transform().SetParent(&m_Coin->transform());
         m_Badge = CreateGameObject("Badge");
@@ -33,7 +33,7 @@ protected:
     GameObject* m_Shine = nullptr;
     GameObject* m_Badge = nullptr;
     SpriteRenderer* m_Renderer = nullptr;
-    Hitbox* m_Hitbox = nullptr;
+    CoinHitbox* m_Hitbox = nullptr;
     Animator* m_Animator = nullptr;
 };
 
@@ -183,6 +183,25 @@ TEST_F(AnimatorTest, ClipLengthsAreReadable) {
     EXPECT_FLOAT_EQ(m_Animator->ClipLength("collected"), 0.5f);
     EXPECT_FLOAT_EQ(m_Animator->ClipLength("pulse"), 1.0f);
     EXPECT_FLOAT_EQ(m_Animator->ClipLength("none"), -1.0f);
+}
+
+TEST_F(AnimatorTest, EnabledTrackNamesTheClassOrItsLastWords) {
+    // The "collected" clip names "Hitbox", the last word of CoinHitbox; a lower-case tail is no word of it.
+    auto clip = std::make_shared<AnimationClip>("off");
+    AnimationTrack track;
+    track.property = AnimatedProperty::Enabled;
+    track.component = "box";
+    track.keys = {{0.0f, {}, false, ""}};
+    clip->AddTrack(track);
+    m_Animator->AddState("off", clip);
+    EXPECT_TRUE(m_Hitbox->enabled());
+    EXPECT_TRUE(Log::Contains("no behaviour \"box\"", LogLevel::Error));
+    track.component = "CoinHitbox";
+    auto exact = std::make_shared<AnimationClip>("exact");
+    exact->AddTrack(track);
+    m_Animator->AddState("exact", exact);
+    m_Animator->Play("exact");
+    EXPECT_FALSE(m_Hitbox->enabled());
 }
 
 TEST_F(AnimatorTest, MissingChildIsReportedOnce) {

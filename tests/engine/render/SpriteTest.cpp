@@ -99,6 +99,17 @@ TEST_F(RenderFixture, EachDrawnSizeIsRasterisedOnceAndOldSizesAreDropped) {
     EXPECT_EQ(s->cachedRasterCount(), Sprite::kMaxCachedSizes);
 }
 
+TEST_F(RenderFixture, ChangingTheTintReusesTheRasterisedSize) {
+    // A colour tween gives a new tint every frame: that must never rasterise the SVG again.
+    std::shared_ptr<Sprite> s = Sprites::Get("sprites/white_square.svg");
+    m_Device->BeginFrame(Color::Black());
+    for (int i = 0; i < 10; ++i)
+        m_Context->DrawSprite(*s, {0.0f, 0.0f}, 0.0f, {1.0f, 1.0f}, Color(1.0f, i / 10.0f, 0.0f));
+    EXPECT_EQ(s->cachedRasterCount(), 1);
+    const Bitmap shot = Shoot("tint_last");
+    EXPECT_TRUE(ColorNear(shot.At(540, 960), Color(1.0f, 0.9f, 0.0f)));
+}
+
 TEST_F(RenderFixture, PngSpriteKeepsItsPixelsWhenScaled) {
     // quad_colors.png is 2 x 2: red, green over blue, white. At 1 pixel per unit and scale 1 it is 2 units = 200 px.
     std::shared_ptr<Sprite> s = Sprites::Get("sprites/quad_colors.png");
