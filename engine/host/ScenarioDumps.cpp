@@ -3,6 +3,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/World.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/host/ObjectInspectors.h"
 #include "engine/host/StateProviders.h"
@@ -56,6 +57,15 @@ nlohmann::ordered_json ScenarioDumps::Log() {
     for (const LogLine& l : Log::Captured())
         lines.push_back({{"level", Log::LevelName(l.level)}, {"text", l.text}});
     return {{"log", lines}};
+}
+
+nlohmann::ordered_json ScenarioDumps::Audio() {
+    nlohmann::ordered_json events = nlohmann::ordered_json::array();
+    for (const AudioEvent& e : AudioBackend::Recorded()) {
+        const char* kind = e.kind == AudioEventKind::Play ? "play" : e.kind == AudioEventKind::PlayOneShot ? "oneShot" : "stop";
+        events.push_back({{"kind", kind}, {"clip", e.clip}, {"source", e.source}, {"time", std::round(e.time * 1e6) / 1e6}});
+    }
+    return {{"audio", events}};
 }
 
 nlohmann::ordered_json ScenarioDumps::Object(const std::string& name) {

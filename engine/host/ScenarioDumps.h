@@ -16,6 +16,8 @@ public:
     static nlohmann::ordered_json State();
     /// {"log": [{"level", "text"}, ...]}: the captured log lines, oldest first.
     static nlohmann::ordered_json Log();
+    /// {"audio": [{"kind", "clip", "source", "time"}, ...]}: what audio sources were asked to do, oldest first.
+    static nlohmann::ordered_json Audio();
     /// {"name", "found", "active", "activeSelf", "tag", "position": {x, y, z}} of the first object with that
     /// name (inactive ones too), then the fields of the ObjectInspectors; {"name", "found": false} when none.
     static nlohmann::ordered_json Object(const std::string& name);

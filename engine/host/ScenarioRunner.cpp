@@ -269,7 +269,7 @@ bool ScenarioRunner::ParsePref(const ScenarioLine& line, Command& out) {
 
 bool ScenarioRunner::ParseDump(const ScenarioLine& line, Command& out) {
     const std::string& what = line.word(1);
-    if (what.empty()) return Bad("missing argument: dump prefs|state|log|object NAME");
+    if (what.empty()) return Bad("missing argument: dump prefs|state|log|audio|object NAME");
     if (what == "object") {
         const std::string name = line.Rest(2);
         if (name.empty()) return Bad("missing argument: dump object NAME");
@@ -278,12 +278,13 @@ bool ScenarioRunner::ParseDump(const ScenarioLine& line, Command& out) {
             return true;
         };
     } else {
-        if (!Arguments(line, 1, "dump prefs|state|log|object NAME")) return false;
+        if (!Arguments(line, 1, "dump prefs|state|log|audio|object NAME")) return false;
         nlohmann::ordered_json (*make)() = nullptr;
         if (what == "prefs") make = &ScenarioDumps::Prefs;
         else if (what == "state") make = &ScenarioDumps::State;
         else if (what == "log") make = &ScenarioDumps::Log;
-        else return Bad("bad dump \"" + what + "\" (prefs, state, log or object NAME)");
+        else if (what == "audio") make = &ScenarioDumps::Audio;
+        else return Bad("bad dump \"" + what + "\" (prefs, state, log, audio or object NAME)");
         out.run = [this, make] {
             Print(make());
             return true;

@@ -21,7 +21,7 @@ class TestHost;
 ///     drag X0 Y0 X1 Y1 FRAMES                 touch drag in screen pixels (origin bottom-left)
 ///     tap X Y  |  click NAME  |  key NAME     a tap; press the UI button named NAME; a key press
 ///     pref set KEY int|float|string VALUE     also `pref delete KEY` and `pref clear`
-///     dump prefs|state|log|object NAME        one JSON line on the output
+///     dump prefs|state|log|audio|object NAME  one JSON line on the output
 ///     shot FILE.png                           screenshot of the current frame
 ///     expect PATH == VALUE                    compare a dotted path of the last dump with a JSON literal or bare text
 ///

@@ -3,6 +3,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/World.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/host/ScenarioDumps.h"
@@ -48,6 +49,7 @@ TestHost::TestHost(const TestHostDef& def) : m_def(def) {
     m_world = std::make_unique<World>(WorldConfig{.headless = true, .frameTime = def.frameTime, .seed = def.seed});
     m_input = &m_world->GetSubsystem<InputSystem>();
     m_input->SetScreenSize(screenSize());
+    m_world->GetSubsystem<AudioSystem>(); // a headless world records sounds
     if (def.screenWidth != 1080 || def.screenHeight != 1920) {
         RenderDeviceDef rd;
         rd.headless = true;
@@ -140,6 +142,8 @@ GameObject* TestHost::Find(const std::string& name) const { return FindByName(na
 nlohmann::ordered_json TestHost::prefs() const { return ScenarioDumps::Prefs(); }
 
 bool TestHost::LogContains(const std::string& text) const { return Log::Contains(text); }
+
+std::vector<AudioEvent> TestHost::audioEvents() const { return AudioBackend::Recorded(); }
 
 bool TestHost::Screenshot(const std::string& path) { return m_world->GetSubsystem<Renderer2D>().SaveScreenshot(path); }
 

@@ -1,6 +1,7 @@
 // TestHost: a headless world with a virtual clock, injected input and throw-away preferences, for tests.
 #pragma once
 
+#include "engine/audio/AudioEvent.h"
 #include "engine/input/Key.h"
 #include "engine/input/SwipeDirection.h"
 
@@ -9,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -29,7 +31,7 @@ struct TestHostDef {
 /// Runs the engine headless for a test or a script. While it lives there is one world with a virtual clock
 /// (every frame lasts `frameTime`), the log is captured (and cleared at the start), the preference store is
 /// a file of its own, the user data folder is a temporary folder, settings are the shipped defaults only,
-/// and input comes only from the methods below. Gestures inject their events and step the frames they take.
+/// sounds are recorded instead of played, and input comes only from the methods below. Gestures inject their events and step the frames they take.
 /// One host at a time; the scene build list is the caller's (SceneManager::AddToBuildList).
 class TestHost {
 public:
@@ -73,6 +75,8 @@ public:
     const std::string& prefsPath() const { return m_prefsPath; }
     /// True when a captured log line contains the text.
     bool LogContains(const std::string& text) const;
+    /// Every play, one-shot and stop asked of audio sources so far, oldest first.
+    std::vector<AudioEvent> audioEvents() const;
     /// Draws the frame offscreen and writes it as PNG; false (and a log line) on failure.
     bool Screenshot(const std::string& path);
 

@@ -1,0 +1,139 @@
+// The scenario runner in-process: its exit codes, messages with line numbers, dumps and the feature hooks.
+#include "engine/host/ScenarioRunner.h"
+
+#include "HostScenes.h"
+#include "engine/host/Clickables.h"
+#include "engine/host/ObjectInspectors.h"
+#include "engine/host/StateProviders.h"
+#include "engine/host/TestHost.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Outcome Play(const std::string& script) {
+    host_test::RegisterScenes();
+    engine::TestHost host;
+    host.LoadScene("First");
+    std::ostringstream out;
+    std::ostringstream err;
+    engine::ScenarioRunner runner(host, out, err);
+    const int code = runner.RunText(script, "t.scn");
+    return {code, out.str(), err.str()};
+}
+
+struct Case {
+    const char* name;
+    const char* script;
+    int code;
+    const char* out; // a part of the standard output ("" for nothing printed at all)
+    const char* err; // a part of the messages ("" for none at all)
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class Scripts : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Scripts, EndWithTheirExitCode) {
+    const Case& c = GetParam();
+    const Outcome r = Play(c.script);
+    EXPECT_EQ(r.code, c.code) << r.err;
+    if (*c.out) EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
+    else EXPECT_EQ(r.out, "");
+    if (*c.err) EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    else EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScenarioRunner, Scripts,
+    ::testing::Values(
+        Case{"state", "dump state\nexpect scene == First\nexpect frame == 0", 0, R"({"scene":"First","frame":0,"time":0.0})", ""},
+        Case{"comments_and_blanks", "# a comment\n\n   \n  # indented\ndump state", 0, R"("scene":"First")", ""},
+        Case{"wait_is_game_seconds", "wait 0.5\ndump state\nexpect frame == 30\nexpect time == 0.5", 0, R"("time":0.5)", ""},
+        Case{"failed_expect", "dump state\nexpect scene == First\nexpect scene == Second\nframes 1", 1, R"("scene":"First")",
+             "t.scn:3: expect scene == Second failed: it is \"First\""},
+        Case{"missing_path", "dump state\nexpect level == 3", 1, "{", "t.scn:2: expect level == 3 failed: the last dump has no level"},
+        Case{"number_compares_by_value", "dump object Box\nexpect position.x == 1.5\nexpect position.y == -2.25\nexpect position.z == 0",
+             0, R"("position":{"x":1.5,"y":-2.25,"z":0.0})", ""},
+        Case{"object", "dump object Hidden\nexpect found == true\nexpect active == false\nexpect activeSelf == false", 0,
+             R"({"name":"Hidden","found":true,"active":false,"activeSelf":false,"tag":"Untagged")", ""},
+        Case{"object_missing", "dump object Nobody Here\nexpect found == false", 0, R"({"name":"Nobody Here","found":false})", ""},
+        // Every line is checked before anything runs, so a bad line late in a script prints nothing.
+        Case{"bad_line_stops_before_running", "dump state\n\n# c\nfrobnicate 3", 2, "", "t.scn:4: unknown command \"frobnicate\""},
+        Case{"bad_number", "frames ten", 2, "", "t.scn:1: bad number of frames \"ten\""},
+        Case{"negative_frames", "frames -1", 2, "", "bad number of frames"},
+        Case{"missing_argument", "frames", 2, "", "t.scn:1: missing argument: frames N"},
+        Case{"extra_argument", "tap 1 2 3", 2, "", "too many arguments: tap X Y"},
+        Case{"unknown_scene", "scene Nowhere", 2, "", "t.scn:1: unknown scene \"Nowhere\""},
+        Case{"unknown_scene_index", "scene 2", 2, "", "unknown scene \"2\""},
+        Case{"unknown_key", "key Hyper", 2, "", "unknown key \"Hyper\""},
+        Case{"bad_swipe", "swipe sideways", 2, "", "bad swipe direction"},
+        Case{"drag_needs_a_frame", "drag 0 0 10 10 0", 2, "", "bad number of frames \"0\""},
+        Case{"bad_int_pref", "pref set a int 1.5", 2, "", "bad int \"1.5\""},
+        Case{"bad_pref_kind", "pref set a bool true", 2, "", "bad pref kind \"bool\""},
+        Case{"expect_before_dump", "expect scene == First", 2, "", "expect before any dump"},
+        Case{"expect_without_equals", "dump state\nexpect scene First", 2, "", "t.scn:2: missing argument: expect PATH == VALUE"},
+        Case{"bad_dump", "dump everything", 2, "", "bad dump \"everything\""},
+        Case{"shot_needs_png", "shot frame.jpg", 2, "", "must be a .png file"},
+        Case{"unanswered_click", "click Play Button", 1, "", "t.scn:1: click \"Play Button\": no button of that name answered"},
+        Case{"scene_by_index", "scene 1\ndump state\nexpect scene == Second", 0, R"("scene":"Second")", ""},
+        Case{"prefs_kinds",
+             "pref set n int -4\npref set f float 0.1\npref set s string  two  words \npref set e string \"\"\ndump prefs\n"
+             "expect n == -4\nexpect f == 0.1\nexpect s == two  words\nexpect e == \"\"",
+             0, R"({"e":"","f":0.1,"n":-4,"s":"two  words"})", ""},
+        Case{"pref_delete_and_clear", "pref set a int 1\npref set b int 2\npref delete a\ndump prefs\npref clear\ndump prefs", 0,
+             "{\"b\":2}\n{}\n", ""},
+        Case{"swipe_reaches_the_game", "swipe up\ndump state\nexpect frame == 6", 0, R"("frame":6)", ""},
+        Case{"log", "dump log\nexpect log.0.level == info\nexpect log.0.text == \"Scene \\\"First\\\" loaded.\"", 0,
+             R"({"log":[{"level":"info","text":"Scene \"First\" loaded."})", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScenarioRunner, UnreadableScriptIsABadLine) {
+    engine::TestHost host;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(engine::ScenarioRunner(host, out, err).RunFile("no/such/script.scn"), engine::ScenarioRunner::kBadLine);
+    EXPECT_NE(err.str().find("no/such/script.scn: cannot read the script"), std::string::npos);
+}
+
+// The hooks the puzzle and the UI fill: state fields, object fields, clicks by name.
+TEST(ScenarioRunner, FeaturesAddStateObjectFieldsAndClicks) {
+    std::string clicked;
+    const int state = engine::StateProviders::Add([](nlohmann::ordered_json& s) { s["level"] = 3; });
+    const int inspector = engine::ObjectInspectors::Add([](const engine::GameObject& go, nlohmann::ordered_json& d) {
+        if (go.name == "Box") d["text"] = "Play";
+    });
+    const int click = engine::Clickables::Add([&](const std::string& name) {
+        if (name != "Play Button") return false;
+        clicked = name;
+        engine::PlayerPrefs::SetInt("clicked", 1);
+        return true;
+    });
+    const Outcome r = Play("dump state\nexpect level == 3\ndump object Box\nexpect text == Play\nclick Play Button\n"
+                       "dump prefs\nexpect clicked == 1\nclick Quit Button");
+    engine::StateProviders::Remove(state);
+    engine::ObjectInspectors::Remove(inspector);
+    engine::Clickables::Remove(click);
+
+    EXPECT_EQ(r.code, engine::ScenarioRunner::kFailed) << r.err;
+    EXPECT_EQ(clicked, "Play Button");
+    EXPECT_NE(r.out.find(R"({"scene":"First","frame":0,"time":0.0,"level":3})"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(R"("position":{"x":1.5,"y":-2.25,"z":0.0},"text":"Play"})"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("t.scn:8: click \"Quit Button\": no button of that name answered (1 click handlers"),
+              std::string::npos)
+        << r.err;
+    // Removed hooks are gone.
+    EXPECT_EQ(Play("dump state").out.find("level"), std::string::npos);
+}
+
+} // namespace
