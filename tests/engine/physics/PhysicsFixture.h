@@ -26,6 +26,7 @@ public:
         std::string other;
         bool inFixedStep;
         glm::vec3 position;
+        glm::vec2 bodyPosition; // of the object's own body, else the transform's
     };
     std::vector<Entry> entries;
     int enters() const { return Count(true); }
@@ -40,7 +41,10 @@ private:
         return n;
     }
     void Note(bool enter, engine::Collider2D& other) {
-        entries.push_back({enter, other.gameObject().name, engine::Time::inFixedTimeStep(), transform().position()});
+        auto* rb = GetComponent<engine::Rigidbody2D>();
+        glm::vec3 p = transform().position();
+        entries.push_back({enter, other.gameObject().name, engine::Time::inFixedTimeStep(), p,
+                           rb ? rb->position() : glm::vec2(p)});
     }
 };
 
@@ -48,13 +52,14 @@ class PhysicsTest : public ::testing::Test {
 public:
     static constexpr int kWall = 8;
 
-protected:
     void SetUp() override {
         engine::SceneManager::ClearBuildList();
         engine::LayerMask::SetLayerName(kWall, "Wall");
         world = std::make_unique<engine::World>(engine::WorldConfig{.headless = true, .frameTime = 0.02, .seed = 1});
     }
     void TearDown() override { world.reset(); }
+
+public:
 
     /// One frame of 0.02 s: exactly one physics step.
     void Step(int frames = 1) {

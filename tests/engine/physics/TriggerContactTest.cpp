@@ -46,6 +46,7 @@ TEST_P(CrossingTest, EntersAndExitsOncePerCrossingOnBothObjects) {
     EXPECT_EQ(targetLog->entries[0].other, "mover");
     // Delivered inside the fixed step, after the body was written back: the transform overlaps at the enter.
     EXPECT_TRUE(moverLog->entries[0].inFixedStep);
+    EXPECT_EQ(glm::vec2(moverLog->entries[0].position), moverLog->entries[0].bodyPosition);
     EXPECT_LT(std::fabs(moverLog->entries[0].position.x - 3.0f), 0.93f);
     EXPECT_GT(std::fabs(moverLog->entries[1].position.x - 3.0f), 0.87f);
     EXPECT_NEAR(mover->transform().position().x, 8.0f, 1e-3f) << "a trigger does not stop the mover";
