@@ -42,7 +42,7 @@ public:
     const std::string& currentState() const { return m_Current; }
     /// Seconds played in the current state (scaled by speed).
     float time() const { return m_Time; }
-    /// Time over clip length: the integer part counts completed loops; for a clip that does not loop it
+    /// Time over clip length: its whole number counts completed loops; for a clip that does not loop it
     /// reaches 1 at the end and stays there. 0 for a clip of no length.
     float normalizedTime() const;
     /// Length in seconds of the current state's clip (0 with no state).
@@ -59,6 +59,7 @@ public:
     /// Moves the current state on by `dt` game seconds; the animation phase calls it every frame.
     void Advance(float dt);
 
+    /// Plays the default state from its start.
     void OnEnable() override;
 
 private:

@@ -57,6 +57,7 @@ public:
     /// Number of particles alive.
     int particleCount() const { return static_cast<int>(m_Particles.size()); }
 
+    /// Plays when `playOnEnable` is set.
     void OnEnable() override;
     /// Moves and ages the particles, emits the next burst of a looping system.
     void Advance(float dt) override;

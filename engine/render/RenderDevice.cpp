@@ -196,6 +196,9 @@ bool RenderDevice::SaveScreenshot(const std::string& path) {
 void RenderDevice::ResizeOutput(int width, int height) {
     if (m_Window) {
         SDL_SetWindowSize(m_Window, std::max(1, width), std::max(1, height));
+        // GL drawables take their new size at the next present; show one empty frame so the next is whole.
+        BeginFrame(Color::Black());
+        SDL_RenderPresent(m_Renderer);
         return;
     }
     CloseRenderer();

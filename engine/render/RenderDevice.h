@@ -66,7 +66,7 @@ public:
     void Present();
     /// Writes the whole output (picture and bars) as PNG; false with a log line on failure.
     bool SaveScreenshot(const std::string& path);
-    /// Headless only: resizes the offscreen output, as a window resize would (sprite textures are rebuilt).
+    /// Resizes the window, or the offscreen output as a window resize would (headless: sprite textures are rebuilt).
     void ResizeOutput(int width, int height);
 
     /// The SDL renderer, for engine modules that draw their own textures (text).

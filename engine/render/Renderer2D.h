@@ -28,7 +28,9 @@ public:
     /// Something that draws with the context: in world space (world drawers) or screen space (overlays).
     using DrawFn = std::function<void(RenderContext&)>;
 
+    /// No device yet: it opens on Open() or on first use.
     Renderer2D();
+    /// Closes the device and the textures made for it.
     ~Renderer2D() override;
 
     /// Opens (or reopens) the render device. Without a call, the first draw opens a headless 1080 x 1920 one.
@@ -48,7 +50,7 @@ public:
     /// Draws the frame now and writes it as PNG; false (and a log line) when it could not be written.
     bool SaveScreenshot(const std::string& path);
 
-    /// Adds a world drawer taking part in the sort of world renderers at `sortingOrder`; returns its id.
+    /// Adds a world drawer, sorted with the world renderers at `sortingOrder`; returns its id.
     int AddWorldDrawer(int sortingOrder, DrawFn draw);
     /// Adds an overlay drawer, called after the world in screen space; lower `order` draws first.
     int AddOverlayDrawer(DrawFn draw, int order = 0);
@@ -67,7 +69,9 @@ public:
     /// A fresh, increasing creation number for renderers and drawers.
     static unsigned long long NextCreationIndex();
 
+    /// Animation phase: animators advance, then trails and particles.
     void AdvanceAnimation(float dt) override;
+    /// Draws the frame and shows it (windowed worlds, or headless ones with drawing on).
     void Draw() override;
 
 private:

@@ -11,7 +11,7 @@ namespace engine {
 class RenderContext;
 class TilemapRenderer;
 
-/// Tile maps take part in the world's draw order like any renderer: each active TilemapRenderer is one world
+/// Tile maps are sorted into the world's draw order like any renderer: each active TilemapRenderer is one world
 /// item at its sorting order, created (for ties) when this drawer first saw it. Each cell's sprite is
 /// stretched over its cell, edges on whole pixels so neighbouring cells meet without seams.
 class TilemapDrawer {
