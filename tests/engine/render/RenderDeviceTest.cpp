@@ -74,6 +74,7 @@ TEST(RenderDevice, OutputPixelsMapToScreenWithOriginBottomLeft) {
 }
 
 TEST(RenderDevice, ResizedOutputLetterboxesAgainAndRedrawsSprites) {
+    const std::string previousAssetDir = Sprites::assetDir();
     Sprites::SetAssetDir(RenderFixtureDir());
     RenderDevice device;
     ASSERT_TRUE(device.isOpen());
@@ -100,7 +101,7 @@ TEST(RenderDevice, ResizedOutputLetterboxesAgainAndRedrawsSprites) {
     EXPECT_TRUE(ColorNear(shot.At(500, 500), Color::Red()));
     EXPECT_TRUE(ColorNear(shot.At(100, 500), Color::Black()));
     EXPECT_TRUE(ColorNear(shot.At(300, 500), Color::White()));
-    Sprites::Clear();
+    Sprites::SetAssetDir(previousAssetDir);
 }
 
 // A real SDL window (on SDL's dummy video driver, which needs no display) letterboxes the same way.

@@ -42,6 +42,7 @@ inline ::testing::AssertionResult ColorNear(const Color& actual, const Color& ex
 class RenderFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        m_PreviousAssetDir = Sprites::assetDir();
         Sprites::SetAssetDir(RenderFixtureDir());
         Log::ClearCaptured();
         m_Device = std::make_unique<RenderDevice>(RenderDeviceDef{});
@@ -55,7 +56,7 @@ protected:
     void TearDown() override {
         m_Context.reset();
         m_Device.reset();
-        Sprites::Clear();
+        Sprites::SetAssetDir(m_PreviousAssetDir);  // later tests see the game's own art again
     }
 
     /// Saves the current frame as `name`.png in the shot folder and reads it back.
@@ -69,6 +70,7 @@ protected:
 
     std::unique_ptr<RenderDevice> m_Device;
     std::unique_ptr<RenderContext> m_Context;
+    std::string m_PreviousAssetDir;
 };
 
 } // namespace engine::test

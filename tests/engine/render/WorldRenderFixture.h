@@ -16,6 +16,7 @@ namespace engine::test {
 class WorldRenderFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        m_PreviousAssetDir = Sprites::assetDir();
         Sprites::SetAssetDir(RenderFixtureDir());
         AnimationClip::ClearCache();
         Log::ClearCaptured();
@@ -25,7 +26,10 @@ protected:
         m_Camera->SetOrthographicSize(9.6f);
         m_Camera->SetBackgroundColor(kBackground);
     }
-    void TearDown() override { Sprites::Clear(); }
+    void TearDown() override {
+        Sprites::SetAssetDir(m_PreviousAssetDir);  // later tests see the game's own art again
+        AnimationClip::ClearCache();
+    }
 
     /// A new object at `position` with a sprite renderer.
     SpriteRenderer* AddSprite(const std::string& name, const std::string& sprite, glm::vec2 position,
@@ -50,6 +54,7 @@ protected:
     static constexpr Color kBackground = Color::FromBytes(24, 28, 38);
     World m_World{{.headless = true, .frameTime = 1.0 / 60.0, .seed = 7}};
     Camera* m_Camera = nullptr;
+    std::string m_PreviousAssetDir;
 };
 
 } // namespace engine::test
