@@ -12,15 +12,15 @@ const nlohmann::ordered_json* DumpPath::Find(const nlohmann::ordered_json& docum
     size_t start = 0;
     while (!path.empty() && start <= path.size()) {
         const size_t dot = path.find('.', start);
-        const std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        const std::string segment = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         if (at->is_object()) {
-            auto it = at->find(part);
+            auto it = at->find(segment);
             if (it == at->end()) return nullptr;
             at = &*it;
         } else if (at->is_array()) {
             size_t index = 0;
-            auto res = std::from_chars(part.data(), part.data() + part.size(), index);
-            if (part.empty() || res.ec != std::errc() || res.ptr != part.data() + part.size() || index >= at->size())
+            auto res = std::from_chars(segment.data(), segment.data() + segment.size(), index);
+            if (segment.empty() || res.ec != std::errc() || res.ptr != segment.data() + segment.size() || index >= at->size())
                 return nullptr;
             at = &(*at)[index];
         } else {

@@ -1,5 +1,5 @@
-// ObjectInspectors: the registry of object dump contributors.
-#include "engine/host/ObjectInspectors.h"
+// ObjectProviders: the registry of object dump contributors.
+#include "engine/host/ObjectProviders.h"
 
 #include <utility>
 #include <vector>
@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 struct Entry {
     int id;
-    ObjectInspectors::Inspector inspector;
+    ObjectProviders::Provider provider;
 };
 std::vector<Entry>& Entries() {
     static std::vector<Entry> entries;
@@ -17,19 +17,19 @@ std::vector<Entry>& Entries() {
 int g_nextId = 1;
 } // namespace
 
-int ObjectInspectors::Add(Inspector inspector) {
-    Entries().push_back({g_nextId, std::move(inspector)});
+int ObjectProviders::Add(Provider provider) {
+    Entries().push_back({g_nextId, std::move(provider)});
     return g_nextId++;
 }
 
-void ObjectInspectors::Remove(int id) {
+void ObjectProviders::Remove(int id) {
     std::erase_if(Entries(), [id](const Entry& e) { return e.id == id; });
 }
 
-void ObjectInspectors::Fill(const GameObject& object, nlohmann::ordered_json& dump) {
+void ObjectProviders::Fill(const GameObject& object, nlohmann::ordered_json& dump) {
     const std::vector<Entry> entries = Entries();
     for (const Entry& e : entries)
-        if (e.inspector) e.inspector(object, dump);
+        if (e.provider) e.provider(object, dump);
 }
 
 } // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/app/World.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/base/Log.h"
-#include "engine/host/ObjectInspectors.h"
+#include "engine/host/ObjectProviders.h"
 #include "engine/host/StateProviders.h"
 #include "engine/object/Objects.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -79,7 +79,7 @@ nlohmann::ordered_json ScenarioDumps::Object(const std::string& name) {
     out["tag"] = go->tag;
     const glm::vec3 p = go->transform().position();
     out["position"] = {{"x", Number(p.x)}, {"y", Number(p.y)}, {"z", Number(p.z)}};
-    ObjectInspectors::Fill(*go, out);
+    ObjectProviders::Fill(*go, out);
     return out;
 }
 

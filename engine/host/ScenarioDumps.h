@@ -19,7 +19,7 @@ public:
     /// {"audio": [{"kind", "clip", "source", "time"}, ...]}: what audio sources were asked to do, oldest first.
     static nlohmann::ordered_json Audio();
     /// {"name", "found", "active", "activeSelf", "tag", "position": {x, y, z}} of the first object with that
-    /// name (inactive ones too), then the fields of the ObjectInspectors; {"name", "found": false} when none.
+    /// name (inactive ones too), then the fields of the ObjectProviders; {"name", "found": false} when none.
     static nlohmann::ordered_json Object(const std::string& name);
     /// A float as the JSON number it reads as ("0.1", not 0.10000000149011612).
     static nlohmann::ordered_json Number(float value);

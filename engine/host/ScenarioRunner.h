@@ -31,8 +31,11 @@ class TestHost;
 /// any dump), reported with its line number before anything runs. Messages go to the error stream.
 class ScenarioRunner {
 public:
+    /// Exit code: every command ran.
     static constexpr int kPassed = 0;
+    /// Exit code: an expect failed or a command could not do its work.
     static constexpr int kFailed = 1;
+    /// Exit code: a line could not be read.
     static constexpr int kBadLine = 2;
 
     /// Runs against `host`, printing dumps on `out` and messages on `err`.

@@ -3,7 +3,7 @@
 
 #include "HostScenes.h"
 #include "engine/host/Clickables.h"
-#include "engine/host/ObjectInspectors.h"
+#include "engine/host/ObjectProviders.h"
 #include "engine/host/StateProviders.h"
 #include "engine/host/TestHost.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -36,8 +36,8 @@ struct Case {
     const char* name;
     const char* script;
     int code;
-    const char* out; // a part of the standard output ("" for nothing printed at all)
-    const char* err; // a part of the messages ("" for none at all)
+    const char* out; // text the standard output holds ("" for nothing printed at all)
+    const char* err; // text the messages hold ("" for none at all)
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -110,7 +110,7 @@ TEST(ScenarioRunner, UnreadableScriptIsABadLine) {
 TEST(ScenarioRunner, FeaturesAddStateObjectFieldsAndClicks) {
     std::string clicked;
     const int state = engine::StateProviders::Add([](nlohmann::ordered_json& s) { s["level"] = 3; });
-    const int inspector = engine::ObjectInspectors::Add([](const engine::GameObject& go, nlohmann::ordered_json& d) {
+    const int objectFields = engine::ObjectProviders::Add([](const engine::GameObject& go, nlohmann::ordered_json& d) {
         if (go.name == "Box") d["text"] = "Play";
     });
     const int click = engine::Clickables::Add([&](const std::string& name) {
@@ -122,7 +122,7 @@ TEST(ScenarioRunner, FeaturesAddStateObjectFieldsAndClicks) {
     const Outcome r = Play("dump state\nexpect level == 3\ndump object Box\nexpect text == Play\nclick Play Button\n"
                        "dump prefs\nexpect clicked == 1\nclick Quit Button");
     engine::StateProviders::Remove(state);
-    engine::ObjectInspectors::Remove(inspector);
+    engine::ObjectProviders::Remove(objectFields);
     engine::Clickables::Remove(click);
 
     EXPECT_EQ(r.code, engine::ScenarioRunner::kFailed) << r.err;
