@@ -88,9 +88,16 @@ void Rigidbody2D::SyncFromTransform() {
     b2Vec2 p(t.position().x, t.position().y);
     float a = glm::radians(t.rotation());
     m_body->SetTransform(p, a);
-    if (m_type != RigidbodyType2D::Static) m_body->SetAwake(true);
+    Wake();
     m_lastPosition = {p.x, p.y};
     m_lastAngle = a;
+}
+
+void Rigidbody2D::Wake() {
+    // A still kinematic body (merged walls moved into place) stays asleep: waking it would resync every fixture
+    // each step until it sleeps again, and it has no contacts of its own to update.
+    if (m_type == RigidbodyType2D::Dynamic || (m_type == RigidbodyType2D::Kinematic && velocity() != glm::vec2(0.0f)))
+        m_body->SetAwake(true);
 }
 
 void Rigidbody2D::BeforeStep(float dt) {
@@ -168,7 +175,7 @@ void Rigidbody2D::SetPosition(glm::vec2 p) {
     }
     m_transformMoved = false; // the body is now newer than any earlier transform move
     m_body->SetTransform({p.x, p.y}, m_body->GetAngle());
-    if (m_type != RigidbodyType2D::Static) m_body->SetAwake(true);
+    Wake();
 }
 
 float Rigidbody2D::rotation() const { return m_body ? glm::degrees(m_body->GetAngle()) : transform().rotation(); }
@@ -180,7 +187,7 @@ void Rigidbody2D::SetRotation(float degrees) {
     }
     m_transformMoved = false;
     m_body->SetTransform(m_body->GetPosition(), glm::radians(degrees));
-    if (m_type != RigidbodyType2D::Static) m_body->SetAwake(true);
+    Wake();
 }
 
 void Rigidbody2D::MovePosition(glm::vec2 p) {

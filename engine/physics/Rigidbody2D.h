@@ -75,6 +75,7 @@ private:
 
     b2Body* EnsureBody();
     void SyncFromTransform();
+    void Wake();
     void BeforeStep(float dt);
     void AfterStep();
     void WriteBack();
