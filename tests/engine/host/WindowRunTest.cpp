@@ -1,4 +1,4 @@
-// A window run (on SDL's offscreen video driver): it opens on the first scene, reads SDL's events, and ends
+// A window run (on SDL's dummy video driver): it opens on the first scene, reads SDL's events, and ends
 // cleanly on the close button, on Escape and on Application::Quit.
 #include "engine/app/Application.h"
 #include "engine/app/Runner.h"
@@ -50,7 +50,7 @@ class WindowRun : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
         if (const char* old = std::getenv("SDL_VIDEODRIVER")) m_oldDriver = old;
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         std::string dir = (std::filesystem::temp_directory_path() / "trezmo-window-XXXXXX").string();
         ASSERT_NE(mkdtemp(dir.data()), nullptr);
         m_dir = dir;

@@ -72,13 +72,13 @@ TEST(SdlInputReader, SkipsCopiesAndRepeatsAndMapsTheRest) {
     EXPECT_EQ(Translate(cases[2].event)[0].button, 1);
 }
 
-// SDL's offscreen video driver gives real windows without a display.
+// SDL's dummy video driver gives real windows, with software renderers, without a display.
 class SdlWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* old = std::getenv("SDL_VIDEODRIVER");
         if (old) m_oldDriver = old;
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
     }
     void TearDown() override {
         if (m_oldDriver) setenv("SDL_VIDEODRIVER", m_oldDriver->c_str(), 1);
