@@ -4,6 +4,7 @@
 #include "engine/app/World.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TriggerContacts.h"
@@ -48,6 +49,15 @@ bool Usable(const std::vector<glm::vec2>& pts) {
         if (std::sqrt(d.x * d.x + d.y * d.y) < kMinEdge) return false;
     }
     return Area(pts) >= kMinEdge * kMinEdge;
+}
+
+// The object's layer as a fixture carries it; a layer outside 0..31 is reported and treated as "Default".
+uint16 FixtureLayer(const GameObject& go) {
+    int layer = go.layer();
+    if (layer >= 0 && layer < LayerMask::kLayerCount) return static_cast<uint16>(layer);
+    Log::Errorf("\"{}\" is on layer {}, which does not exist (layers are 0 to 31); its colliders use \"Default\".",
+                go.name, layer);
+    return 0;
 }
 
 } // namespace
@@ -156,7 +166,7 @@ void Collider2D::CreateFixtures(const std::vector<ColliderShape>& shapes) {
     def.friction = kFriction;
     def.density = 0.0f; // set after all are made, so the mass is computed once
     def.isSensor = m_isTrigger;
-    def.filter.categoryBits = static_cast<uint16>(gameObject().layer() & 31);
+    def.filter.categoryBits = FixtureLayer(gameObject());
     def.filter.maskBits = 0xFFFF;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     m_fixtures.reserve(m_fixtures.size() + shapes.size());
@@ -258,9 +268,11 @@ void Collider2D::SyncPose() {
 }
 
 void Collider2D::OnLayerChanged() {
+    if (m_fixtures.empty()) return;
+    uint16 layer = FixtureLayer(gameObject());
     for (b2Fixture* f : m_fixtures) {
         b2Filter filter = f->GetFilterData();
-        filter.categoryBits = static_cast<uint16>(gameObject().layer() & 31);
+        filter.categoryBits = layer;
         f->SetFilterData(filter); // refilters its contacts; queries see the new layer at once
     }
 }

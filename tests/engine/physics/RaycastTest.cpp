@@ -141,6 +141,14 @@ TEST_F(PhysicsTest, ARayWithoutDirectionHitsNothingAndSaysWhy) {
     EXPECT_TRUE(engine::Log::Contains("Raycast needs a direction", engine::LogLevel::Error));
 }
 
+TEST_F(PhysicsTest, AnObjectOnALayerThatCannotExistCollidesAsDefaultAndSaysSo) {
+    engine::Log::ClearCaptured();
+    engine::BoxCollider2D* box = Box("odd", {1, 0}, {1, 1}, false, 40);
+    EXPECT_TRUE(engine::Log::Contains("layer 40, which does not exist", engine::LogLevel::Error));
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, 1.0f, engine::LayerMask::GetMask("Default")).collider.get(), box);
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 1.0f, engine::LayerMask::GetMask("Wall")));
+}
+
 TEST_F(RoomTest, OverlapQueriesFindWallsAndNotFloor) {
     engine::CompositeCollider2D* walls = Room(10);
     Step();
