@@ -37,6 +37,10 @@ int Runner::RunHeadless(const RunOptions& options) {
     ScenarioRunner runner(host, std::cout, std::cerr);
     const int code = runner.RunFile(options.script);
     PlayerPrefs::Save();
+    // The log stays off the console in scripted runs; a failed run shows its warnings and errors to explain itself.
+    if (code != ScenarioRunner::kPassed)
+        for (const LogLine& l : Log::Captured())
+            if (l.level != LogLevel::Info) std::cerr << "log " << Log::LevelName(l.level) << ": " << l.text << "\n";
     return code;
 }
 
