@@ -1,4 +1,4 @@
-// Rigidbody2D: the body's life, its properties, and its part in the fixed step.
+// Rigidbody2D: the body's life, its properties, and what it does in the fixed step.
 #include "engine/physics/Rigidbody2D.h"
 
 #include "engine/app/World.h"

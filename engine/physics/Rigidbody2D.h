@@ -32,7 +32,7 @@ public:
     bool isKinematic() const { return m_type == RigidbodyType2D::Kinematic; }
     /// Kinematic (true) or dynamic (false).
     void SetIsKinematic(bool kinematic) { SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
-    /// Whether the body takes part in the simulation; an unsimulated body and its colliders are not touched,
+    /// Whether the body is simulated; an unsimulated body and its colliders are not touched,
     /// cast against or moved.
     bool simulated() const { return m_simulated; }
     /// Turns simulation on or off; off ends its contacts.
