@@ -41,9 +41,12 @@ TEST_F(SingletonTest, InstanceWithNoneCreatesANamedObjectThatOutlivesALoad) {
     EXPECT_EQ(made->gameObject().name, "coretest.Jukebox (Singleton)");
     EXPECT_TRUE(Jukebox::s_InstanceExists());
 
+    engine::Ref<Jukebox> kept = made;
     engine::SceneManager::LoadScene("Other");
     Frame();
     ASSERT_NE(engine::FindByName("scenery"), nullptr); // the replacing load did happen
+    ASSERT_TRUE(kept);                                  // a fresh one could sit at the same address
+    EXPECT_EQ(made->gameObject().scene()->name(), "DontDestroyOnLoad");
     EXPECT_EQ(Jukebox::Instance(), made);
     EXPECT_EQ(engine::FindObjectsOfType<Jukebox>().size(), 1u);
     EXPECT_EQ(engine::FindByName("coretest.Jukebox (Singleton)"), &made->gameObject());
