@@ -26,7 +26,7 @@ def embed(name, x, y, w, h, tint=None, rotate=0, alpha=1.0):
     wrap = ""
     if tint:
         r, g, b = (int(tint[i:i + 2], 16) / 255.0 for i in (1, 3, 5))
-        wrap = (f'<filter id="{p}tint"><feColorMatrix type="matrix" values="{r} 0 0 0 0 0 {g} 0 0 0 0 0 {b} 0 0 '
+        wrap = (f'<filter id="{p}tint" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" values="{r} 0 0 0 0 0 {g} 0 0 0 0 0 {b} 0 0 '
                 f'0 0 0 1 0"/></filter>')
     g = f'<g opacity="{alpha}"' + (f' filter="url(#{p}tint)"' if tint else "")
     if rotate:

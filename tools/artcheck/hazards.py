@@ -11,20 +11,21 @@ def cannon(recoil=0.0, flash=0.0):
     """The cannon seen from above, barrel pointing up (its line of fire); the tile turns it."""
     b = recoil
     parts = ['<g filter="url(#shadow)">',
-             '<rect x="12" y="16" width="76" height="72" rx="18" fill="#5B2B30"/>',
-             '<rect x="18" y="22" width="64" height="60" rx="14" fill="#7A3338"/>',
-             f'<rect x="38" y="{f(6 + b)}" width="24" height="46" rx="7" fill="#33374A"/>',
-             f'<rect x="35" y="{f(4 + b)}" width="30" height="12" rx="5" fill="{ORANGE}"/>',
-             '<circle cx="50" cy="56" r="23" fill="#E0523F"/>',
-             '<circle cx="50" cy="56" r="15" fill="#B83A33"/>',
-             f'<circle cx="50" cy="56" r="7" fill="{EMBER}"/>',
-             '<circle cx="22" cy="26" r="3" fill="#A8585B"/><circle cx="78" cy="26" r="3" fill="#A8585B"/>',
-             '<circle cx="22" cy="78" r="3" fill="#A8585B"/><circle cx="78" cy="78" r="3" fill="#A8585B"/>',
+             '<rect x="14" y="30" width="72" height="60" rx="18" fill="#5B2B30"/>',
+             '<rect x="20" y="36" width="60" height="48" rx="13" fill="#7A3338"/>',
+             f'<rect x="39" y="{f(12 + b)}" width="22" height="50" rx="6" fill="#3A3F55"/>',
+             f'<rect x="44" y="{f(16 + b)}" width="5" height="38" rx="2.5" fill="#5A6080"/>',
+             f'<rect x="35" y="{f(6 + b)}" width="30" height="13" rx="5" fill="{ORANGE}"/>',
+             '<circle cx="50" cy="62" r="21" fill="#E0523F"/>',
+             '<circle cx="50" cy="62" r="13" fill="#B83A33"/>',
+             f'<circle cx="50" cy="62" r="6" fill="{EMBER}"/>',
+             '<circle cx="24" cy="40" r="3" fill="#A8585B"/><circle cx="76" cy="40" r="3" fill="#A8585B"/>',
+             '<circle cx="24" cy="80" r="3" fill="#A8585B"/><circle cx="76" cy="80" r="3" fill="#A8585B"/>',
              '</g>']
     if flash > 0:
-        pts = star_points(50, 4 + b - 2, 16 * flash, 7 * flash, n=6)
+        pts = star_points(50, 6 + b - 2, 16 * flash, 7 * flash, n=6)
         parts.append(polygon(pts, EMBER, f'opacity="{f(min(1, flash + 0.2))}"'))
-        parts.append(f'<circle cx="50" cy="{f(2 + b)}" r="{f(6 * flash)}" fill="#FFF4C8"/>')
+        parts.append(f'<circle cx="50" cy="{f(4 + b)}" r="{f(6 * flash)}" fill="#FFF4C8"/>')
     return doc(100, 100, "\n".join(parts), SH, "cannon")
 
 

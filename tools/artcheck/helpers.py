@@ -56,23 +56,21 @@ def teleport(n, vertical, phase=0, flash=0.0):
     parts = ['<g filter="url(#shadow)">',
              f'<ellipse cx="50" cy="50" rx="{rx + 6}" ry="{ry + 6}" fill="{col}"/>',
              f'<ellipse cx="50" cy="50" rx="{rx - 3}" ry="{ry - 3}" fill="#151927"/></g>']
-    rot = phase * 120
-    sx, sy = (rx - 8) / 30.0, (ry - 8) / 30.0
-    arcs = []
+    # The swirl is three short arcs near the rim that turn with the phase; the pair's number stays clear.
+    rot = phase * 40
     for k in range(3):
         a0 = math.radians(rot + k * 120)
-        a1 = a0 + math.radians(80)
-        r0, r1 = 26, 12
-        arcs.append(f'M{f(50 + r0 * math.cos(a0) * sx)},{f(50 + r0 * math.sin(a0) * sy)} '
-                    f'Q{f(50 + 28 * math.cos(a0 + 0.9) * sx)},{f(50 + 28 * math.sin(a0 + 0.9) * sy)} '
-                    f'{f(50 + r1 * math.cos(a1) * sx)},{f(50 + r1 * math.sin(a1) * sy)}')
-    parts.append(f'<path d="{" ".join(arcs)}" stroke="{col}" stroke-width="4" fill="none" '
-                 'stroke-linecap="round" opacity="0.75"/>')
-    parts.append(digit(n, 50, 50, 22, light, 5))
+        a1 = a0 + math.radians(55)
+        ex, ey = rx - 10, ry - 10
+        parts.append(f'<path d="M{f(50 + ex * math.cos(a0))},{f(50 + ey * math.sin(a0))} '
+                     f'A{ex},{ey} 0 0 1 {f(50 + ex * math.cos(a1))},{f(50 + ey * math.sin(a1))}" stroke="{col}" '
+                     'stroke-width="4.5" fill="none" stroke-linecap="round" opacity="0.8"/>')
+    parts.append(digit(n, 50, 50, 24, light, 6.5))
     if flash > 0:
-        parts.append(f'<ellipse cx="50" cy="50" rx="{f(rx + 6 + 8 * flash)}" ry="{f(ry + 6 + 8 * flash)}" '
-                     f'fill="none" stroke="#FFFFFF" stroke-width="{f(6 * flash + 2)}" opacity="{f(flash)}"/>')
-        parts.append(f'<ellipse cx="50" cy="50" rx="{rx - 3}" ry="{ry - 3}" fill="{light}" opacity="{f(0.7 * flash)}"/>')
+        parts.append(f'<ellipse cx="50" cy="50" rx="{f(rx + 3 + 4 * flash)}" ry="{f(ry + 3 + 4 * flash)}" '
+                     f'fill="none" stroke="#FFFFFF" stroke-width="{f(5 * flash + 2)}" opacity="{f(flash)}"/>')
+        parts.append(f'<ellipse cx="50" cy="50" rx="{rx - 3}" ry="{ry - 3}" fill="{light}" opacity="{f(0.6 * flash)}"/>')
+        parts.append(digit(n, 50, 50, 24, col, 6.5))
     return doc(100, 100, "\n".join(parts), SH, f"teleport {n}")
 
 

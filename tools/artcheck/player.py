@@ -63,8 +63,8 @@ def _eyes(theme, mood, look):
     return s
 
 
-def pose(theme, sx=1.0, sy=1.0, lean=0.0, mood="open", look=False, lines=0):
-    t = f"translate(50,94) scale({f(sx)},{f(sy)}) skewX({f(lean)}) translate(-50,-94)"
+def pose(theme, sx=1.0, sy=1.0, lean=0.0, mood="open", look=False, lines=0, shift=0.0):
+    t = f"translate({f(50 + shift)},94) scale({f(sx)},{f(sy)}) skewX({f(lean)}) translate(-50,-94)"
     parts = []
     if lines:
         # Speed lines trail behind (towards -x), since the character slides along +x.
@@ -103,23 +103,26 @@ def death(theme, i):
 def landing(i, n=6):
     """A dust puff on the face of the wall the character just hit. The wall face is the sprite's middle line
     (the effect's pivot), and the puff rises away from the wall, upwards in the sprite."""
-    t = (i + 1) / n
-    op = f(0.9 * (1 - t) + 0.1)
+    t = i / (n - 1)
+    op = f(0.95 - 0.75 * t)
     parts = []
     for side in (-1, 1):
         for k in range(3):
-            x = 50 + side * (10 + 30 * t + k * 9 * t)
-            y = 48 - (6 + 10 * k) * (0.4 + t)
-            r = (9 - 2 * k) * (1.1 - t * 0.6)
+            x = 50 + side * (12 + 26 * t + k * (9 + 6 * t))
+            y = 46 - (4 + 8 * k) * (0.6 + t)
+            r = (13 - 3 * k) * (1.0 - 0.45 * t)
             parts.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="#FFFFFF" opacity="{op}"/>')
-    parts.append(f'<path d="M{f(50 - 38 * t - 8)},49 H{f(50 + 38 * t + 8)}" stroke="#FFFFFF" stroke-width="4" '
-                 f'stroke-linecap="round" opacity="{f(0.8 * (1 - t))}"/>')
+    parts.append(f'<path d="M{f(50 - 30 - 16 * t)},48 H{f(50 + 30 + 16 * t)}" stroke="#FFFFFF" stroke-width="5" '
+                 f'stroke-linecap="round" opacity="{f(0.9 * (1 - t))}"/>')
     return doc(100, 100, "\n".join(parts), title="landing")
 
 
 IDLE = [dict(), dict(sy=0.97, sx=1.02), dict(sy=0.95, sx=1.04), dict(sy=0.97, sx=1.02, mood="closed")]
-RUN = [dict(sx=1.1, sy=0.92, lean=-12, look=True, lines=1), dict(sx=1.14, sy=0.9, lean=-14, look=True, lines=2),
-       dict(sx=1.1, sy=0.94, lean=-10, look=True, lines=3), dict(sx=1.06, sy=0.96, lean=-8, look=True, lines=4)]
+# Running leans forward (+x); the body is moved back a little so the lean stays inside the sprite.
+RUN = [dict(sx=1.06, sy=0.93, lean=-10, look=True, lines=1, shift=-5),
+       dict(sx=1.08, sy=0.91, lean=-12, look=True, lines=2, shift=-6),
+       dict(sx=1.06, sy=0.94, lean=-9, look=True, lines=3, shift=-5),
+       dict(sx=1.04, sy=0.96, lean=-7, look=True, lines=4, shift=-4)]
 
 
 def draw(root):

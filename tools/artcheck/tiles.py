@@ -4,7 +4,6 @@ from svg import FLOOR, FLOOR_TILE, doc, rounded_rect_path, write
 SIDES = "TLRD"
 RIM = 10      # width of the light lip along a wall's open sides
 RADIUS = 30   # outer corner radius
-FILLET = 10   # rounding of the lip where it turns round an inner corner
 
 # The twelve outline roles, then the pieces for full, lone and one-cell-thick walls. Each is the set of open
 # sides (letters of TLRD) and the set of open diagonal corners (TL, TR, DL, DR) that the piece is drawn for.
@@ -59,18 +58,15 @@ def wall_svg(open_sides, open_corners, theme):
     tex = _texture(theme)
     if tex:
         parts.append(f'<g clip-path="url(#face)">{tex}</g>')
-    # The lip turns round each open diagonal corner, so the outline of the wall never breaks there.
+    # The lip turns round each open diagonal corner: a quarter disc at the corner joins the lips of the two
+    # neighbouring walls, sharp on the floor side (the corner stays filled) and round on the wall side.
     for c in open_corners:
         sx = 0 if "L" in c else 100
         sy = 0 if "T" in c else 100
         dx = 1 if sx == 0 else -1
         dy = 1 if sy == 0 else -1
-        a = (sx + dx * RIM, sy + dy * RIM)
-        parts.append(f'<rect x="{min(sx, a[0])}" y="{min(sy, a[1])}" width="{RIM}" height="{RIM}" fill="#FFFFFF"/>')
-        e1 = (a[0] + dx * FILLET, a[1])
-        e2 = (a[0], a[1] + dy * FILLET)
-        sweep = 0 if dx * dy > 0 else 1
-        parts.append(f'<path d="M{a[0]},{a[1]}L{e1[0]},{e1[1]}A{FILLET},{FILLET} 0 0 {sweep} {e2[0]},{e2[1]}Z" '
+        sweep = 1 if dx * dy > 0 else 0
+        parts.append(f'<path d="M{sx},{sy}L{sx + dx * RIM},{sy}A{RIM},{RIM} 0 0 {sweep} {sx},{sy + dy * RIM}Z" '
                      'fill="#FFFFFF"/>')
     return doc(100, 100, "\n".join(parts), title=f"wall {theme}")
 

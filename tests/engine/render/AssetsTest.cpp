@@ -1,0 +1,173 @@
+// The game's own art: every sprite is an SVG the engine draws, every clip reads and names real sprites, the
+// READMEs list exactly what exists, and the names other parts of the game rely on are all there.
+#include "RenderFixture.h"
+
+#include "engine/render/AnimationClip.h"
+#include "engine/render/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace engine::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kAssets = TREZMO_ASSET_DIR;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Asset names of the files with `extension` under `folder` ("sprites/tiles/floor/plain.svg"), sorted.
+std::vector<std::string> AssetNames(const std::string& folder, const std::string& extension) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(kAssets + "/" + folder))
+        if (e.is_regular_file() && e.path().extension() == extension)
+            names.push_back(fs::relative(e.path(), kAssets).generic_string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool AssetExists(const std::string& name) { return fs::is_regular_file(kAssets + "/" + name); }
+
+using AssetsTest = RenderFixture;
+
+TEST_F(AssetsTest, EverySpriteIsAnSvgThatDrawsVisiblePixels) {
+    const std::vector<std::string> names = AssetNames("sprites", ".svg");
+    ASSERT_FALSE(names.empty());
+    // One frame holds every sprite in a grid cell on a pure green ground; a cell left all green means the
+    // sprite drew nothing, a magenta one that it fell back to the placeholder.
+    const int cols = 18;
+    const int cell = 1080 / cols;
+    ASSERT_LE(static_cast<int>(names.size()), cols * (1920 / cell)) << "more sprites than the grid holds";
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    m_Device->BeginFrame(Color(0.0f, 1.0f, 0.0f, 1.0f));
+    for (size_t i = 0; i < names.size(); ++i) {
+        auto sprite = std::make_shared<Sprite>(names[i], kAssets + "/" + names[i]);
+        EXPECT_EQ(sprite->kind(), Sprite::Kind::Svg) << names[i];
+        const int x = static_cast<int>(i % cols) * cell;
+        const int y = static_cast<int>(i / cols) * cell;
+        m_Context->DrawSpriteScreen(*sprite, Rect{float(x + 2), float(y + 2), float(cell - 4), float(cell - 4)});
+        EXPECT_TRUE(sprite->valid()) << names[i] << " could not be drawn";
+        sprites.push_back(sprite);
+    }
+    const Bitmap shot = Shoot("all_sprites");
+    for (size_t i = 0; i < names.size(); ++i) {
+        const int x0 = static_cast<int>(i % cols) * cell;
+        const int y0 = static_cast<int>(i / cols) * cell;
+        int drawn = 0;
+        int magenta = 0;
+        for (int y = y0 + 2; y < y0 + cell - 2; ++y) {
+            for (int x = x0 + 2; x < x0 + cell - 2; ++x) {
+                const uint32_t p = shot.PackedAt(x, y) >> 8;
+                drawn += p != 0x00ff00u;
+                magenta += p == 0xff00ffu;
+            }
+        }
+        EXPECT_GT(drawn, 0) << names[i] << " draws nothing";
+        EXPECT_LT(magenta, (cell - 4) * (cell - 4) / 2) << names[i] << " draws as the placeholder";
+    }
+}
+
+TEST(AssetsClips, EveryClipReadsAndShowsOnlySpritesThatExist) {
+    const std::vector<std::string> clips = AssetNames("animations", ".json");
+    ASSERT_FALSE(clips.empty());
+    for (const std::string& file : clips) {
+        std::string error;
+        auto clip = AnimationClip::Parse(file, ReadFile(kAssets + "/" + file), error);
+        ASSERT_NE(clip, nullptr) << file << ": " << error;
+        EXPECT_GT(clip->length(), 0.0f) << file;
+        // "" hides the sprite; any other name must be a file of the asset folder.
+        for (const AnimationFrame& frame : clip->frames())
+            EXPECT_TRUE(frame.sprite.empty() || AssetExists(frame.sprite)) << file << " shows " << frame.sprite;
+        for (const AnimationTrack& track : clip->tracks()) {
+            if (track.property != AnimatedProperty::Sprite) continue;
+            for (const AnimationKey& key : track.keys)
+                EXPECT_TRUE(key.text.empty() || AssetExists(key.text)) << file << " keys " << key.text;
+        }
+    }
+}
+
+// The names other code is written against, as the READMEs give them.
+TEST(AssetsReadme, SpriteReadmeListsEverySpriteAndNothingElse) {
+    const std::string readme = ReadFile(kAssets + "/sprites/README.md");
+    std::set<std::string> listed;
+    const std::regex name("`(sprites/[A-Za-z0-9_/]+\\.svg)`");
+    for (std::sregex_iterator it(readme.begin(), readme.end(), name), end; it != end; ++it)
+        listed.insert((*it)[1].str());
+    const std::vector<std::string> files = AssetNames("sprites", ".svg");
+    for (const std::string& f : files) EXPECT_TRUE(listed.count(f)) << f << " is not in sprites/README.md";
+    for (const std::string& l : listed)
+        EXPECT_TRUE(AssetExists(l)) << "sprites/README.md lists " << l << ", which does not exist";
+}
+
+TEST(AssetsReadme, AnimationReadmeListsEveryClip) {
+    const std::string readme = ReadFile(kAssets + "/animations/README.md");
+    for (const std::string& file : AssetNames("animations", ".json")) {
+        const std::string clip = fs::path(file).stem().string();
+        EXPECT_NE(readme.find("| `" + clip + "` |"), std::string::npos) << clip << " is not in animations/README.md";
+    }
+}
+
+// Names the level editor, the tile catalogue and the tile templates are built on.
+class AssetsContractTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(AssetsContractTest, Exists) { EXPECT_TRUE(AssetExists(GetParam())) << GetParam(); }
+
+std::vector<std::string> ContractNames() {
+    std::vector<std::string> names;
+    // One editor icon per cell kind, in value order 0 to 32.
+    const char* kinds[] = {"wall", "starting_tile", "fillable_tile", "shifter_top_right", "shifter_top_left",
+                           "shifter_down_right", "shifter_down_left", "cannon_fire_right", "cannon_fire_left",
+                           "cannon_fire_up", "cannon_fire_down", "spike"};
+    for (const char* k : kinds) names.push_back(std::string("sprites/editor/") + k + ".svg");
+    for (int n = 1; n <= 7; ++n) {
+        names.push_back("sprites/editor/teleport_verticle_" + std::to_string(n) + ".svg");
+        names.push_back("sprites/editor/teleport_horizontal_" + std::to_string(n) + ".svg");
+    }
+    for (const char* k : {"rock_head", "skull_flying_up", "skull_flying_down", "skull_flying_left",
+                          "skull_flying_right", "timer_wall", "death_zone"})
+        names.push_back(std::string("sprites/editor/") + k + ".svg");
+    // The twelve pieces of a wall outline in every theme.
+    for (const char* theme : {"soft", "brick", "pebble"})
+        for (const char* piece : {"corner_TL", "corner_TR", "corner_DL", "corner_DR", "inner_TL", "inner_TR",
+                                  "inner_DL", "inner_DR", "wall_T", "wall_L", "wall_R", "wall_D"})
+            names.push_back(std::string("sprites/tiles/walls/") + theme + "/" + piece + ".svg");
+    // A clip for every state the tiles and the coin play.
+    for (const char* clip : {"cannon_idle", "cannon_fire", "cannon_explosion_bullet_explode",
+                             "cannon_explosion_bullet_waiting_for_explode", "spike_row_disappear",
+                             "spike_row_action_spike", "skull_bounce_effect_idle", "skull_bounce_effect_show",
+                             "rock_head_idle", "rock_head_attack", "rock_head_back_to_idle", "timer_wall_trigger",
+                             "timer_wall_wall", "coin_idle", "coin_collected"})
+        names.push_back(std::string("animations/") + clip + ".json");
+    for (const char* kind : {"top_right", "top_left", "down_right", "down_left"})
+        for (const char* state : {"idle", "action"})
+            names.push_back(std::string("animations/shifter_") + kind + "_" + state + ".json");
+    for (int n = 1; n <= 7; ++n)
+        for (const char* o : {"vertical", "horizontal"})
+            for (const char* state : {"idle", "enter"})
+                names.push_back("animations/teleport_" + std::to_string(n) + "_" + o + "_" + state + ".json");
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, AssetsContractTest, ::testing::ValuesIn(ContractNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string s = info.param;
+                             std::replace_if(s.begin(), s.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             return s;
+                         });
+
+} // namespace
+} // namespace engine::test
