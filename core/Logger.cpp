@@ -13,7 +13,9 @@ void Logger::d(const Objects& data) { engine::Log::Info(FormatObjects(data)); }
 
 void Logger::d(std::chrono::system_clock::time_point date) { engine::Log::Info(FormatDate(date)); }
 
-void Logger::d(const std::string& title, std::span<const int> values) { engine::Log::Info(FormatValues(title, values)); }
+void Logger::d(const std::string& title, std::span<const int> values) {
+    engine::Log::Info(FormatValues(title, values));
+}
 
 void Logger::e(const std::string& message) { engine::Log::Error(message); }
 

@@ -7,7 +7,9 @@ namespace Kelvo::Trezmo {
 
 using engine::PlayerPrefs;
 
-int32_t PrefsUtils::GetInt(const std::string& key, int32_t defaultValue) { return PlayerPrefs::GetInt(key, defaultValue); }
+int32_t PrefsUtils::GetInt(const std::string& key, int32_t defaultValue) {
+    return PlayerPrefs::GetInt(key, defaultValue);
+}
 void PrefsUtils::SetInt(const std::string& key, int32_t value) { PlayerPrefs::SetInt(key, value); }
 
 bool PrefsUtils::GetBool(const std::string& key, bool defaultValue) {
@@ -15,7 +17,9 @@ bool PrefsUtils::GetBool(const std::string& key, bool defaultValue) {
 }
 void PrefsUtils::SetBool(const std::string& key, bool state) { PlayerPrefs::SetInt(key, state ? 1 : 0); }
 
-float PrefsUtils::GetFloat(const std::string& key, float defaultValue) { return PlayerPrefs::GetFloat(key, defaultValue); }
+float PrefsUtils::GetFloat(const std::string& key, float defaultValue) {
+    return PlayerPrefs::GetFloat(key, defaultValue);
+}
 void PrefsUtils::SetFloat(const std::string& key, float value) { PlayerPrefs::SetFloat(key, value); }
 
 std::string PrefsUtils::GetString(const std::string& key, const std::string& defaultValue) {

@@ -4,6 +4,8 @@
 #include "core/BaseBehaviour.h"
 #include "core/TypeName.h"
 
+#include "engine/app/World.h"
+#include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Ref.h"
@@ -17,9 +19,14 @@ template <class T>
 class Singleton : public Kelvo::Trezmo::BaseBehaviour {
 public:
     /// The instance: the one registered, else the first T on an active object of the loaded scenes, else a new
-    /// T on a new object named "<qualified type name> (Singleton)" that survives scene loads.
+    /// T on a new object named "<qualified type name> (Singleton)" that survives scene loads. Without a running
+    /// world it logs an error and returns nullptr.
     static T* Instance() {
         std::lock_guard guard(m_Lock);
+        if (!engine::World::Exists()) {
+            engine::Log::Errorf("{}: no world is running, so there is no instance.", Kelvo::QualifiedTypeName<T>());
+            return nullptr;
+        }
         if (!s_Instance) s_Instance = engine::FindObjectOfType<T>();
         if (!s_Instance) {
             engine::GameObject* go = engine::CreateGameObject(Kelvo::QualifiedTypeName<T>() + " (Singleton)");

@@ -54,7 +54,9 @@ TEST_F(SingletonTest, InstanceWithNoneCreatesANamedObjectThatOutlivesALoad) {
 
 TEST_F(SingletonTest, AReloadedSceneHandsOverToItsFreshInstance) {
     Jukebox* placed = nullptr;
-    AddScene("GamePlay", [&](engine::Scene&) { placed = engine::CreateGameObject("manager")->AddComponent<Jukebox>(); });
+    AddScene("GamePlay", [&](engine::Scene&) {
+        placed = engine::CreateGameObject("manager")->AddComponent<Jukebox>();
+    });
     Load("GamePlay");
     engine::Ref<Jukebox> old = placed;
     EXPECT_EQ(Jukebox::Instance(), old.get());
@@ -97,6 +99,17 @@ TEST_F(SingletonTest, PersistentOneSurvivesLoadsAndTheNextSceneCopyRemovesItself
     ASSERT_EQ(radios.size(), 1u);
     EXPECT_EQ(radios[0], first);
     EXPECT_EQ(first->gameObject().scene()->name(), "DontDestroyOnLoad");
+}
+
+} // namespace coretest
+
+namespace coretest {
+
+TEST(SingletonWithoutWorldTest, InstanceLogsAndReturnsNothing) {
+    ASSERT_FALSE(engine::World::Exists());
+    engine::Log::ClearCaptured();
+    EXPECT_EQ(Jukebox::Instance(), nullptr);
+    EXPECT_TRUE(engine::Log::Contains("coretest.Jukebox: no world is running", engine::LogLevel::Error));
 }
 
 } // namespace coretest

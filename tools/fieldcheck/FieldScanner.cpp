@@ -116,7 +116,8 @@ std::vector<Finding> FieldScanner::Check() const {
             for (std::size_t t = 0; !calls && !m.hasBody && t < texts.size(); ++t) {
                 const std::string& text = texts[t]->text();
                 const std::string head = cls.name + "::OnDestroy";
-                for (std::size_t at = text.find(head); !calls && at != std::string::npos; at = text.find(head, at + 1)) {
+                for (std::size_t at = text.find(head); !calls && at != std::string::npos;
+                     at = text.find(head, at + 1)) {
                     if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_'))
                         continue; // the tail of a longer class name
                     const std::size_t open = text.find_first_of("{;", at);
