@@ -1,6 +1,8 @@
 // A headless device over the render test art, and pixel checks on saved screenshots.
 #pragma once
 
+#include <cctype>
+
 #include "engine/base/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/RenderContext.h"
@@ -61,7 +63,14 @@ protected:
 
     /// Saves the current frame as `name`.png in the shot folder and reads it back.
     Bitmap Shoot(const std::string& name) {
-        const std::string path = ShotDir() + "/" + name + ".png";
+        // ctest runs each case in its own process at once, so every case writes a file of its own.
+        std::string unique = name;
+        if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info()) {
+            unique += std::string("_") + info->test_suite_name() + "_" + info->name();
+            for (char& ch : unique)
+                if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_') ch = '_';
+        }
+        const std::string path = ShotDir() + "/" + unique + ".png";
         EXPECT_TRUE(m_Device->SaveScreenshot(path));
         Bitmap shot = Bitmap::Load(path);
         EXPECT_FALSE(shot.empty()) << path;
