@@ -64,35 +64,33 @@ def sheet(out_dir):
 # A 9 x 11 level: W wall, . floor, * painted floor, and single cells of each kind.
 LEVEL = [
     "WWWWWWWWW",
-    "W*******W",
-    "W*WWW*W.W",
-    "W*W...W.W",
+    "W****W**W",
+    "W*WW*W*WW",
+    "W*W..*..W",
     "W*WcW.T.W",
-    "W*..s...W",
-    "WWW.WWW.W",
+    "W*..s.W.W",
+    "WWW.W.W.W",
     "W...R.D.W",
-    "W.WW..WWW",
+    "W.W...W.W",
     "W>..o..zW",
     "WWWWWWWWW",
 ]
 
 
 def wall_piece(level, r, c):
+    """The piece the wall rule tile picks: cells outside the map count as wall."""
+    import tiles
+
     def wall(rr, cc):
         if rr < 0 or cc < 0 or rr >= len(level) or cc >= len(level[0]):
             return True
         return level[rr][cc] == "W"
-    t, d, left, right = not wall(r - 1, c), not wall(r + 1, c), not wall(r, c - 1), not wall(r, c + 1)
-    open_sides = "".join(s for s, o in zip("TLRD", (t, left, right, d)) if o)
-    table = {"": "full", "T": "wall_T", "L": "wall_L", "R": "wall_R", "D": "wall_D", "TL": "corner_TL",
-             "TR": "corner_TR", "LD": "corner_DL", "RD": "corner_DR", "TLRD": "isolated", "TLR": "end_T",
-             "TLD": "end_L", "TRD": "end_R", "LRD": "end_D", "TD": "bar_H", "LR": "bar_V"}
-    piece = table.get(open_sides, "full")
-    if piece == "full":
-        for name, dr, dc in (("inner_TL", -1, -1), ("inner_TR", -1, 1), ("inner_DL", 1, -1), ("inner_DR", 1, 1)):
-            if not wall(r + dr, c + dc):
-                return name
-    return piece
+    opened = {"T": not wall(r - 1, c), "L": not wall(r, c - 1), "R": not wall(r, c + 1), "D": not wall(r + 1, c)}
+    sides = "".join(s for s in "TLRD" if opened[s])
+    offsets = {"TL": (-1, -1), "TR": (-1, 1), "DL": (1, -1), "DR": (1, 1)}
+    corners = tuple(k for k, (dr, dc) in offsets.items()
+                    if not (set(k) & set(sides)) and not wall(r + dr, c + dc))
+    return tiles._piece_name(sides, corners)
 
 
 def mockup(out_dir, palette, theme, path):

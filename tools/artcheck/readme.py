@@ -6,8 +6,9 @@ from collections import OrderedDict
 
 # What each group of sprites is for; a group is a file name with its trailing frame number dropped.
 PURPOSE = [
+    (r"tiles/walls/(\w+)/(\w+?)_inner_(\w+)", "{1} with the diagonal corners {2} open as well, theme {0}"),
     (r"tiles/walls/(\w+)/corner_(\w+)", "outer corner {1} of a wall outline (rounded), theme {0}"),
-    (r"tiles/walls/(\w+)/inner_(\w+)", "inner corner {1}: walls on all four sides, the {1} diagonal open (the lip turns round it), theme {0}"),
+    (r"tiles/walls/(\w+)/inner_(\w+)", "inner corner {1}: walls on all four sides, diagonal corner(s) {1} open (the lip turns round them), theme {0}"),
     (r"tiles/walls/(\w+)/wall_(\w+)", "straight edge, open side {1}, theme {0}"),
     (r"tiles/walls/(\w+)/full", "wall with walls all round (no open side), theme {0}"),
     (r"tiles/walls/(\w+)/isolated", "lone wall cell, open on all four sides, theme {0}"),
@@ -86,17 +87,36 @@ on hue alone. Suggested uses: playerColor for the character's trail, enemyColor 
 
 Three wall themes (`LevelThemeData` sets): `soft`, `brick`, `pebble`, each with the same pieces in
 `tiles/walls/<theme>/`. A piece is named by what is open (not wall) around the cell: T top, L left, R right,
-D down. The twelve roles map one to one onto the `LevelThemeData` and `WallTile` fields: `corner_TL` is
-`tiles/walls/<theme>/corner_TL.svg` and so on. Also `full`, `isolated`, `end_T/L/R/D` and `bar_H/V`.
-Outer corners are rounded; inner corners stay filled and the light lip turns round them.
+D down; and open diagonal corners TL, TR, DL, DR where both sides next to the corner are walls. The twelve
+roles map one to one onto the `LevelThemeData` and `WallTile` fields: `corner_TL` is
+`tiles/walls/<theme>/corner_TL.svg` and so on. Also `full`, `isolated`, `end_T/L/R/D` (the end of a
+one-cell-thick wall pointing that way), `bar_H/V`, and every piece with extra open diagonal corners
+(`wall_T_inner_DL`, `corner_TL_inner_DR`, `inner_TL_TR`, ...): 47 pieces a theme, one per neighbourhood a
+wall cell can have. Outer corners are rounded; inner corners stay filled and the light lip turns round them.
+
+`tiles/walls/<theme>/rules.json` holds the rules for the wall rule tile in the engine's `RuleTile` format
+(`"defaultSprite"` and `"rules"`, conditions 1 This = wall, 2 NotThis = not wall, 0 any; see
+`engine/tilemap/TileAssets.h`): copy them into the wall tile asset (add `"type"` and the collider). The most
+enclosed pieces come first, so that the empty cells outside a map, which match any condition for the wall
+rule tile, count as wall and the map's outer border is a flat slab.
 
 ## Floor and paint
 
 `plain` and `edge_<sides>` (sides in the order T, L, R, D, e.g. `edge_TL`, `edge_LRD`) for the paintable rule
-tile: shade along the sides that border a non-floor cell. Suggested set-up: the tile map shows paint (tinted);
+tile: shade along the sides that border a non-floor cell. `tiles/paint/rules.json` and `tiles/floor/rules.json`
+are the matching rules (1 This on a side: the same tile there; 2 NotThis: anything else). Suggested set-up: the tile map shows paint (tinted);
 every paintable cell's `m_FillRenderer` shows `tiles/floor/plain.svg` on top until it is painted; cannons and
 death zones use the same floor sprite for their `m_FillableRenderer`, so their cells read as painted once a
 neighbour is.
+
+## Object templates
+
+A paintable cell's own sprite renderer is its `m_FillRenderer` (the unpainted floor, hidden once painted), so
+the art of a shifter, teleport, timer wall or skull cell goes on a child object with its own renderer and
+`Animator`. Cannons, rock heads, spike rows and coins animate the renderer of their own object; a cannon's
+`m_FillableRenderer` is then a child showing `tiles/floor/plain.svg` under the cannon (lower sorting order).
+Cannon, bullet, spike rows and landing effect are drawn for an unturned object (line of fire, spikes and
+puff along +y); the tiles turn them. The character faces +x (its slide direction) with its feet down.
 
 ## Every sprite
 """

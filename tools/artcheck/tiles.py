@@ -5,39 +5,95 @@ SIDES = "TLRD"
 RIM = 10      # width of the light lip along a wall's open sides
 RADIUS = 30   # outer corner radius
 
-# The twelve outline roles, then the pieces for full, lone and one-cell-thick walls. Each is the set of open
-# sides (letters of TLRD) and the set of open diagonal corners (TL, TR, DL, DR) that the piece is drawn for.
-WALL_PIECES = {
-    "corner_TL": ("TL", ()), "corner_TR": ("TR", ()), "corner_DL": ("LD", ()), "corner_DR": ("RD", ()),
-    "inner_TL": ("", ("TL",)), "inner_TR": ("", ("TR",)), "inner_DL": ("", ("DL",)), "inner_DR": ("", ("DR",)),
-    "wall_T": ("T", ()), "wall_L": ("L", ()), "wall_R": ("R", ()), "wall_D": ("D", ()),
-    "full": ("", ()),
-    "isolated": ("TLRD", ()),
-    "end_T": ("TLR", ()), "end_L": ("TLD", ()), "end_R": ("TRD", ()), "end_D": ("LRD", ()),
-    "bar_H": ("TD", ()), "bar_V": ("LR", ()),
+# A piece is named by what is open (not wall) around its cell: open sides T, L, R, D, and open diagonal
+# corners where both sides next to that corner are walls (the lip turns round them). The twelve outline roles
+# come first; the rest complete the 47 neighbourhoods a wall cell can have.
+BASE_NAMES = {
+    "": "full", "T": "wall_T", "L": "wall_L", "R": "wall_R", "D": "wall_D",
+    "TL": "corner_TL", "TR": "corner_TR", "LD": "corner_DL", "RD": "corner_DR",
+    "TLRD": "isolated", "TLR": "end_T", "TLD": "end_L", "TRD": "end_R", "LRD": "end_D", "TD": "bar_H", "LR": "bar_V",
 }
+CORNERS = ("TL", "TR", "DL", "DR")
+
+
+def _piece_name(sides, corners):
+    base = BASE_NAMES[sides]
+    if not corners:
+        return base
+    if base == "full":
+        return "inner_" + "_".join(corners)
+    return base + "_inner_" + "_".join(corners)
+
+
+def _wall_pieces():
+    pieces = {}
+    for mask in range(16):
+        sides = "".join(SIDES[i] for i in range(4) if mask & (1 << i))
+        # Only a corner whose two neighbouring sides are walls can be open on its own.
+        free = [c for c in CORNERS if not (set(c) & set(sides))]
+        for cmask in range(1 << len(free)):
+            corners = tuple(free[i] for i in range(len(free)) if cmask & (1 << i))
+            pieces[_piece_name(sides, corners)] = (sides, corners)
+    roles = ["corner_TL", "corner_TR", "corner_DL", "corner_DR", "inner_TL", "inner_TR", "inner_DL", "inner_DR",
+             "wall_T", "wall_L", "wall_R", "wall_D"]
+    return {**{r: pieces.pop(r) for r in roles}, **pieces}
+
+
+WALL_PIECES = _wall_pieces()
+
+
+def wall_rules(theme):
+    """Rules for the wall rule tile, in the engine's RuleTile format: 1 wall (This), 2 open (NotThis), 0 any.
+    The most enclosed pieces come first, so that cells outside the map (which match any condition) read as
+    wall and the level's outer border stays a flat slab."""
+    order = sorted(WALL_PIECES.items(), key=lambda kv: (len(kv[1][0]), len(kv[1][1])))
+    rules = []
+    for name, (sides, corners) in order:
+        def side(s):
+            return 2 if s in sides else 1
+
+        def corner(c):
+            if set(c) & set(sides):
+                return 0
+            return 2 if c in corners else 1
+        rules.append({"neighbors": [[corner("TL"), side("T"), corner("TR")], [side("L"), 0, side("R")],
+                                    [corner("DL"), side("D"), corner("DR")]],
+                      "sprite": f"sprites/tiles/walls/{theme}/{name}.svg"})
+    return {"defaultSprite": f"sprites/tiles/walls/{theme}/full.svg", "rules": rules}
+
+
+def edge_rules(folder):
+    """Rules for the paintable rule tile: shade the sides whose neighbour is not the same tile."""
+    rules = [{"neighbors": [[0, 1, 0], [1, 0, 1], [0, 1, 0]], "sprite": f"sprites/tiles/{folder}/plain.svg"}]
+    for sides in edge_names():
+        def side(s):
+            return 2 if s in sides else 1
+        rules.append({"neighbors": [[0, side("T"), 0], [side("L"), 0, side("R")], [0, side("D"), 0]],
+                      "sprite": f"sprites/tiles/{folder}/edge_{sides}.svg"})
+    return {"defaultSprite": f"sprites/tiles/{folder}/plain.svg", "rules": rules}
+
 
 # Themes differ in the texture of the wall's face; all are drawn in white and greys so the level palette's
 # wall colour tints them into one solid tone.
 WALL_THEMES = {
     "soft": "#D2D2D2",
-    "brick": "#D6D6D6",
-    "pebble": "#CDCDCD",
+    "brick": "#D4D4D4",
+    "pebble": "#D0D0D0",
 }
 
 
 def _texture(theme):
     if theme == "brick":
-        g = "#B4B4B4"
+        g = "#C2C2C2"
         return (f'<g stroke="{g}" stroke-width="4" stroke-linecap="round">'
                 '<path d="M0,34H100M0,67H100"/>'
                 '<path d="M50,0V34M17,34V67M83,34V67M50,67V100"/></g>')
     if theme == "pebble":
-        g = "#BABABA"
+        g = "#C3C3C3"
         return (f'<g fill="{g}"><ellipse cx="28" cy="30" rx="11" ry="8"/><ellipse cx="70" cy="24" rx="7" ry="6"/>'
                 '<ellipse cx="56" cy="62" rx="12" ry="9"/><ellipse cx="22" cy="74" rx="7" ry="6"/>'
                 '<ellipse cx="82" cy="80" rx="8" ry="6"/></g>'
-                '<g fill="#E2E2E2"><circle cx="25" cy="27" r="3"/><circle cx="52" cy="58" r="3.5"/></g>')
+                '<g fill="#DCDCDC"><circle cx="25" cy="27" r="3"/><circle cx="52" cy="58" r="3.5"/></g>')
     return ""
 
 
@@ -100,6 +156,19 @@ def edge_names():
     return names
 
 
+def write_rules(root):
+    import json
+    import os
+    files = {f"tiles/walls/{t}/rules.json": wall_rules(t) for t in WALL_THEMES}
+    files["tiles/paint/rules.json"] = edge_rules("paint")
+    files["tiles/floor/rules.json"] = edge_rules("floor")
+    for name, data in files.items():
+        with open(os.path.join(root, name), "w", encoding="utf-8") as out:
+            out.write("{\n" + f'  "defaultSprite": {json.dumps(data["defaultSprite"])},\n  "rules": [\n')
+            out.write(",\n".join("    " + json.dumps(r) for r in data["rules"]))
+            out.write("\n  ]\n}\n")
+
+
 def draw(root):
     out = []
     for theme in WALL_THEMES:
@@ -110,4 +179,5 @@ def draw(root):
     for sides in edge_names():
         out.append(write(root, f"tiles/floor/edge_{sides}.svg", cell_svg(FLOOR, FLOOR_TILE, sides, 0.5, "floor")))
         out.append(write(root, f"tiles/paint/edge_{sides}.svg", cell_svg("#E6E6E6", "#FFFFFF", sides, 0.32, "paint")))
+    write_rules(root)
     return out

@@ -6,8 +6,11 @@
 #include "engine/render/Sprite.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -118,6 +121,134 @@ TEST(AssetsReadme, AnimationReadmeListsEveryClip) {
     for (const std::string& file : AssetNames("animations", ".json")) {
         const std::string clip = fs::path(file).stem().string();
         EXPECT_NE(readme.find("| `" + clip + "` |"), std::string::npos) << clip << " is not in animations/README.md";
+    }
+}
+
+// Rule sets shipped beside the tile art, in the engine's RuleTile format: neighbours in the order top-left,
+// top, top-right, left, right, down-left, down, down-right; 1 This, 2 NotThis, 0 any.
+struct RuleSet {
+    std::string defaultSprite;
+    std::vector<std::pair<std::array<int, 8>, std::string>> rules;
+};
+
+RuleSet ReadRules(const std::string& name) {
+    const nlohmann::json doc = nlohmann::json::parse(ReadFile(kAssets + "/" + name));
+    RuleSet set;
+    set.defaultSprite = doc.at("defaultSprite").get<std::string>();
+    for (const auto& r : doc.at("rules")) {
+        const auto& n = r.at("neighbors");
+        std::array<int, 8> c{n[0][0], n[0][1], n[0][2], n[1][0], n[1][2], n[2][0], n[2][1], n[2][2]};
+        set.rules.emplace_back(c, r.at("sprite").get<std::string>());
+    }
+    return set;
+}
+
+// The first rule that holds for a neighbourhood given as eight bits (bit i set: neighbour i is the same tile).
+const std::string* FirstMatch(const RuleSet& set, int same) {
+    for (const auto& [conditions, sprite] : set.rules) {
+        bool ok = true;
+        for (int i = 0; i < 8 && ok; ++i) {
+            const bool isSame = (same >> i) & 1;
+            ok = conditions[i] == 0 || (conditions[i] == 1) == isSame;
+        }
+        if (ok) return &sprite;
+    }
+    return nullptr;
+}
+
+// Points of a 100 x 100 tile sprite, in its own pixels from the top-left.
+struct TilePoint {
+    int x;
+    int y;
+};
+
+class AssetsRulesTest : public RenderFixture {
+protected:
+    // Draws the sprites at 100 x 100 pixels in a grid and keeps the shot, so points of their own can be read.
+    void DrawGrid(const std::vector<std::string>& sprites) {
+        m_Names = sprites;
+        m_Device->BeginFrame(Color(0.0f, 1.0f, 0.0f, 1.0f));
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            auto sprite = Sprites::Get(sprites[i]);
+            m_Context->DrawSpriteScreen(*sprite, Rect{float(Origin(i).x), float(Origin(i).y), 100.0f, 100.0f});
+        }
+        m_Shot = Shoot("tile_rules");
+    }
+    Color At(const std::string& sprite, TilePoint p) const {
+        const size_t i = std::find(m_Names.begin(), m_Names.end(), sprite) - m_Names.begin();
+        return m_Shot.At(Origin(i).x + p.x, Origin(i).y + 99 - p.y);
+    }
+    static TilePoint Origin(size_t i) { return {int(i % 10) * 104, int(i / 10) * 104}; }
+
+    std::vector<std::string> m_Names;
+    Bitmap m_Shot;
+};
+
+bool IsLip(const Color& c) { return c.R8() >= 250 && c.G8() >= 250 && c.B8() >= 250; }
+bool IsFace(const Color& c) { return c.R8() <= 235 && c.R8() >= 150 && c.G8() <= 235 && c.B8() <= 235; }
+bool IsEmpty(const Color& c) { return c.R8() < 5 && c.G8() > 250 && c.B8() < 5; }
+
+TEST_F(AssetsRulesTest, WallRulesPickAPieceWhoseLipFollowsEveryOpenSideAndCorner) {
+    Sprites::SetAssetDir(kAssets);
+    // Neighbour bits: 0 TL, 1 T, 2 TR, 3 L, 4 R, 5 DL, 6 D, 7 DR.
+    const std::map<char, int> side{{'T', 1}, {'L', 3}, {'R', 4}, {'D', 6}};
+    const std::map<char, TilePoint> sidePoint{{'T', {50, 4}}, {'L', {4, 50}}, {'R', {95, 50}}, {'D', {50, 95}}};
+    struct Corner {
+        int bit;
+        char a, b;
+        TilePoint lip, edge;
+    };
+    const Corner corners[] = {{0, 'T', 'L', {3, 3}, {0, 0}}, {2, 'T', 'R', {96, 3}, {99, 0}},
+                              {5, 'D', 'L', {3, 96}, {0, 99}}, {7, 'D', 'R', {96, 96}, {99, 99}}};
+    for (const char* theme : {"soft", "brick", "pebble"}) {
+        SCOPED_TRACE(theme);
+        const RuleSet set = ReadRules(std::string("sprites/tiles/walls/") + theme + "/rules.json");
+        std::vector<std::string> sprites{set.defaultSprite};
+        for (const auto& r : set.rules) sprites.push_back(r.second);
+        DrawGrid(sprites);
+        EXPECT_EQ(*FirstMatch(set, 0xff), set.defaultSprite) << "a wall among walls is the full piece";
+        for (int same = 0; same < 256; ++same) {
+            const std::string* sprite = FirstMatch(set, same);
+            ASSERT_NE(sprite, nullptr) << "no rule for neighbourhood " << same;
+            const auto wall = [&](int bit) { return ((same >> bit) & 1) != 0; };
+            for (const auto& [s, bit] : side) {
+                const Color c = At(*sprite, sidePoint.at(s));
+                EXPECT_TRUE(wall(bit) ? IsFace(c) : IsLip(c)) << *sprite << " side " << s << " for " << same;
+            }
+            for (const Corner& k : corners) {
+                const bool aOpen = !wall(side.at(k.a));
+                const bool bOpen = !wall(side.at(k.b));
+                if (aOpen && bOpen) {
+                    EXPECT_TRUE(IsEmpty(At(*sprite, k.edge))) << *sprite << " rounds its outer corner, " << same;
+                } else if (!aOpen && !bOpen) {
+                    const Color c = At(*sprite, k.lip);
+                    EXPECT_TRUE(wall(k.bit) ? IsFace(c) : IsLip(c)) << *sprite << " corner for " << same;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(AssetsRulesTest, PaintAndFloorRulesShadeExactlyTheSidesWithAnotherTile) {
+    Sprites::SetAssetDir(kAssets);
+    const std::pair<int, TilePoint> sides[] = {{1, {50, 2}}, {3, {2, 50}}, {4, {97, 50}}, {6, {50, 97}}};
+    for (const char* folder : {"paint", "floor"}) {
+        SCOPED_TRACE(folder);
+        const RuleSet set = ReadRules(std::string("sprites/tiles/") + folder + "/rules.json");
+        std::vector<std::string> sprites{set.defaultSprite};
+        for (const auto& r : set.rules) sprites.push_back(r.second);
+        DrawGrid(sprites);
+        for (int same = 0; same < 256; ++same) {
+            const std::string* sprite = FirstMatch(set, same);
+            ASSERT_NE(sprite, nullptr) << "no rule for neighbourhood " << same;
+            for (const auto& [bit, p] : sides) {
+                const Color plain = At(set.defaultSprite, p);
+                const Color c = At(*sprite, p);
+                const int darker = (plain.R8() + plain.G8() + plain.B8()) - (c.R8() + c.G8() + c.B8());
+                if ((same >> bit) & 1) EXPECT_LE(std::abs(darker), 6) << *sprite << " shades a side shared with floor";
+                else EXPECT_GT(darker, 30) << *sprite << " leaves a side by a wall unshaded, " << same;
+            }
+        }
     }
 }
 
