@@ -22,7 +22,8 @@ def embed(name, x, y, w, h, tint=None, rotate=0, alpha=1.0):
     text = re.sub(r'url\(#([^)]+)\)', lambda m: f'url(#{p}{m.group(1)})', text)
     m = re.search(r'<svg[^>]*viewBox="([^"]+)"[^>]*>', text)
     body = text[m.end():text.rindex("</svg>")]
-    inner = f'<svg x="{x}" y="{y}" width="{w}" height="{h}" viewBox="{m.group(1)}">{body}</svg>'
+    inner = (f'<svg x="{x}" y="{y}" width="{w}" height="{h}" viewBox="{m.group(1)}" '
+             f'preserveAspectRatio="none">{body}</svg>')
     wrap = ""
     if tint:
         r, g, b = (int(tint[i:i + 2], 16) / 255.0 for i in (1, 3, 5))
@@ -137,6 +138,27 @@ def mockup(out_dir, palette, theme, path):
     render(f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}">{"".join(parts)}</svg>', path)
 
 
+def popup(out_dir, path):
+    """The lose popup over a level, as the continue offer shows it."""
+    from draw_sprites import PALETTES
+    W, H = 1080, 1920
+    mockup(out_dir, PALETTES[0], "soft", path)
+    txt = 'font-family="Comfortaa" font-weight="bold" fill="#FFFFFF" text-anchor="middle"'
+    parts = [f'<image href="{os.path.basename(path)}" width="{W}" height="{H}"/>',
+             embed("ui/transition.svg", 0, 0, W, H, alpha=0.7),
+             embed("ui/panel.svg", 90, 420, 900, 1100),
+             f'<text x="540" y="540" font-size="64" {txt}>Continue?</text>',
+             embed("ui/coin_icon.svg", 380, 640, 110, 110),
+             f'<text x="600" y="725" font-size="72" {txt}>12</text>',
+             f'<text x="540" y="920" font-size="120" {txt}>6s</text>',
+             embed("ui/button_continue.svg", 330, 1010, 420, 170),
+             f'<text x="580" y="1110" font-size="60" {txt}>5</text>',
+             embed("ui/button_video.svg", 330, 1200, 420, 170),
+             embed("ui/button_close.svg", 840, 360, 160, 160)]
+    render(f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{W}" '
+           f'height="{H}">{"".join(parts)}</svg>', os.path.join(out_dir, "popup_lose.png"))
+
+
 def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else "."
     os.makedirs(out_dir, exist_ok=True)
@@ -146,6 +168,7 @@ def main():
     themes = ["soft", "brick", "pebble"]
     for i, palette in enumerate(PALETTES):
         mockup(out_dir, palette, themes[i % 3], os.path.join(out_dir, f"level_{palette[0]}.png"))
+    popup(out_dir, os.path.join(out_dir, "popup_base.png"))
 
 
 if __name__ == "__main__":

@@ -20,11 +20,13 @@ import ui  # noqa: E402
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 
 # Level palettes: wall, paint, character and enemy colours. Walls and paint are drawn in white and greys and
-# tinted with these. Each palette keeps paint light, walls mid and floor dark, so it reads in greyscale too.
+# tinted with these. Each palette keeps paint light, walls mid and floor dark, so it reads in greyscale too:
+# paint against floor at least 4.5 : 1 in luminance contrast, paint against walls 2.5 : 1, walls against floor
+# 2 : 1, and paint against the enemy colour 1.4 : 1.
 PALETTES = [
-    ("midnight", "#5866A8", "#FF5CA8", "#FFE45C", "#FF6A3D"),
+    ("midnight", "#5866A8", "#FF9AD0", "#FFE45C", "#FF5A3C"),
     ("harbour", "#4D7A99", "#FFD447", "#FFFFFF", "#FF5A4E"),
-    ("sandstone", "#A8875F", "#47D7EA", "#FFFFFF", "#FF5A3C"),
+    ("sandstone", "#8C6F4E", "#5FE3F2", "#FFFFFF", "#FF5A3C"),
     ("graphite", "#6C7180", "#B8F060", "#FFC94D", "#FF7043"),
     ("moss", "#557560", "#A8E8FF", "#FFE45C", "#FF6A3D"),
 ]

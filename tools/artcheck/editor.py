@@ -74,4 +74,5 @@ def icon(kind):
 
 
 def draw(root):
-    return [write(root, f"editor/{k.lower()}.svg", doc(100, 100, icon(k), title=k)) for k in KINDS]
+    # 64 x 64 pixels, the tile size of the level editor's tileset.
+    return [write(root, f"editor/{k.lower()}.svg", doc(100, 100, icon(k), title=k, size=(64, 64))) for k in KINDS]

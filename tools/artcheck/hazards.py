@@ -128,7 +128,7 @@ def skull_bounce(i, n=5):
         d = 10 + 30 * t
         parts.append(f'<circle cx="{f(50 + d * math.cos(a))}" cy="{f(50 + d * math.sin(a))}" '
                      f'r="{f(8 * (1 - t) + 2)}" fill="{EMBER}" opacity="{op}"/>')
-    parts.append(f'<circle cx="50" cy="50" r="{f(10 + 26 * t)}" fill="none" stroke="{ORANGE}" '
+    parts.append(f'<circle cx="50" cy="50" r="{f(10 + 26 * t)}" fill="none" stroke="{EMBER}" '
                  f'stroke-width="{f(6 * (1 - t) + 2)}" opacity="{op}"/>')
     return doc(100, 100, "".join(parts), title="skull bounce")
 

@@ -20,7 +20,10 @@ def _body(theme):
     _, name, col, det = theme
     o = f'stroke="{INK}" stroke-width="{OUT}" stroke-linejoin="round"'
     if name == "blob":
-        return f'<path d="M16,92 C12,56 26,24 50,24 C74,24 88,56 84,92 Z" fill="{col}" {o}/>'
+        # A jelly drop with a shine, its tip curling over.
+        return (f'<path d="M52,14 C50,22 58,28 66,36 C80,48 88,60 88,72 C88,86 74,94 50,94 C26,94 12,86 12,72 '
+                f'C12,52 34,34 52,14 Z" fill="{col}" {o}/>'
+                '<ellipse cx="30" cy="64" rx="5" ry="9" fill="#E4ECF8" transform="rotate(20 30 64)"/>')
     if name == "robot":
         return (f'<path d="M50,12 V24" stroke="{INK}" stroke-width="{OUT}"/>'
                 f'<circle cx="50" cy="11" r="6" fill="{det}" {o}/>'
@@ -41,7 +44,7 @@ def _body(theme):
 
 def _eyes(theme, mood, look):
     _, name, _, det = theme
-    y = {"blob": 52, "robot": 47, "frog": 34, "cat": 56, "ghost": 48}[name]
+    y = {"blob": 62, "robot": 47, "frog": 34, "cat": 56, "ghost": 48}[name]
     xs = {"frog": (34, 68)}.get(name, (40, 64))
     dx = 4 if look else 0
     col = "#7CF3FF" if name == "robot" else INK

@@ -60,7 +60,7 @@ PURPOSE = [
     (r"ui/win_banner", "win overlay banner with stars"),
     (r"ui/transition", "opaque black square: the full-screen transition and popup shadows (set its alpha)"),
     (r"ui/background", "the level background, 1080 x 1920"),
-    (r"editor/(\w+)", "level editor tile {0}"),
+    (r"editor/(\w+)", "level editor tile {0} (64 x 64, the tileset's tile size)"),
 ]
 
 HEAD = """# Sprites

@@ -36,9 +36,11 @@ def shadow_filter(blur=2.5, dy=3.0, alpha=0.45):
     return SHADOW_FILTER.format(blur=blur, dy=dy, alpha=alpha)
 
 
-def doc(w, h, body, defs="", title=""):
-    """A complete SVG document of w x h pixels (100 pixels make one world unit)."""
-    head = f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+def doc(w, h, body, defs="", title="", size=None):
+    """A complete SVG document drawn on a w x h view box, w x h pixels unless `size` (w, h) says otherwise
+    (100 pixels make one world unit)."""
+    pw, ph = size or (w, h)
+    head = f'<svg xmlns="http://www.w3.org/2000/svg" width="{pw}" height="{ph}" viewBox="0 0 {w} {h}">\n'
     if title:
         head += f"<title>{title}</title>\n"
     if defs:

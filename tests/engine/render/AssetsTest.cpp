@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <filesystem>
 #include <fstream>
@@ -249,6 +250,34 @@ TEST_F(AssetsRulesTest, PaintAndFloorRulesShadeExactlyTheSidesWithAnotherTile) {
                 else EXPECT_GT(darker, 30) << *sprite << " leaves a side by a wall unshaded, " << same;
             }
         }
+    }
+}
+
+// Luminance contrast of two colours (1 to 21), which does not depend on telling hues apart.
+double Contrast(const Color& a, const Color& b) {
+    const auto channel = [](float c) { return c <= 0.04045f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const auto luminance = [&](const Color& c) {
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(AssetsRulesTest, EveryPaletteSetsPaintWallsFloorAndEnemiesApartInLightness) {
+    Sprites::SetAssetDir(kAssets);
+    DrawGrid({"sprites/tiles/floor/plain.svg"});
+    const Color floor = At("sprites/tiles/floor/plain.svg", {50, 50});
+    const nlohmann::json palettes = nlohmann::json::parse(ReadFile(kAssets + "/sprites/palettes.json"));
+    ASSERT_GE(palettes.size(), 3u);
+    const auto color = [](const nlohmann::json& c) { return Color(c[0], c[1], c[2], c[3]); };
+    for (const auto& p : palettes) {
+        SCOPED_TRACE(p.at("name").get<std::string>());
+        const Color wall = color(p.at("wallColor"));
+        const Color fill = color(p.at("fillColor"));
+        EXPECT_GE(Contrast(fill, floor), 4.5) << "paint against unpainted floor";
+        EXPECT_GE(Contrast(fill, wall), 2.5) << "paint against walls";
+        EXPECT_GE(Contrast(wall, floor), 2.0) << "walls against floor";
+        EXPECT_GE(Contrast(fill, color(p.at("enemyColor"))), 1.4) << "paint against hazards";
     }
 }
 
