@@ -4,6 +4,7 @@
 #include "core/BaseBehaviour.h"
 #include "core/List.h"
 #include "core/RefField.h"
+#include "puzzle/level/WorldTile.h"
 #include "puzzle/player/PlayerMovementType.h"
 
 #include <glm/vec3.hpp>
@@ -14,10 +15,6 @@ class TileBase;
 
 namespace Kelvo::Trezmo {
 class GameManager;
-}
-
-namespace Kelvo::Trezmo::Tiles {
-class WorldTile;
 }
 
 namespace Kelvo::Trezmo::Player {
@@ -64,7 +61,7 @@ public:
     bool hasJustRevived() const;
 
     /// The world tile of the cell holding the world position (z taken as 0), or nullptr.
-    const Kelvo::Trezmo::Tiles::WorldTile* GetWorldTileByWorldPosition(glm::vec3 position) const;
+    Kelvo::Trezmo::Tiles::WorldTilePtr GetWorldTileByWorldPosition(glm::vec3 position) const;
     /// The level map's tile in the cell holding the world position, or nullptr.
     engine::TileBase* GetTileBaseByWorldPosition(glm::vec3 position) const;
     /// The level map's tile in the cell, or nullptr.

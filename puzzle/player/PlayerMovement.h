@@ -23,6 +23,14 @@ namespace engine {
 class Collider2D;
 }
 
+namespace Kelvo::Trezmo {
+class GameManager;
+}
+
+namespace Kelvo::Trezmo::Tiles {
+class WorldTile;
+}
+
 namespace Kelvo::Trezmo::Player {
 
 class Player;
@@ -85,10 +93,11 @@ public:
     void ShakeCameraByDirection();
 
 private:
+    Kelvo::Trezmo::GameManager* Manager() const;
     PlayerMovementType GetCurrentMovementTypeFromQueue();
     void SetOrientation(glm::vec2 direction);
     void HandleCollision();
-    void HandleTeleport(glm::ivec3 cell, int type);
+    void HandleTeleport(const Kelvo::Trezmo::Tiles::WorldTile& tile);
     void AddLandingEffect(glm::vec3 position, float rotation);
     engine::Routine DoHandleContact(engine::Ref<engine::Collider2D> other, int resetCount);
     void Die(const std::string& message);
