@@ -69,10 +69,10 @@ LEVEL = [
     "W*WW*W*WW",
     "W*W..*..W",
     "W*WcW.T.W",
-    "W*..s.W.W",
+    "W*..s.WtW",
     "WWW.W.W.W",
     "W...R.D.W",
-    "W.W...W.W",
+    "W.W.k.W.W",
     "W>..o..zW",
     "WWWWWWWWW",
 ]
@@ -101,6 +101,7 @@ def mockup(out_dir, palette, theme, path):
     u = 108  # pixels per cell: the camera shows about 18 units of height
     ox, oy = (W - 9 * u) / 2, 360
     parts = [embed("ui/background.svg", 0, 0, W, H)]
+    overlay = []
     for r, row in enumerate(LEVEL):
         for c, ch in enumerate(row):
             x, y = ox + c * u, oy + r * u
@@ -117,7 +118,15 @@ def mockup(out_dir, palette, theme, path):
                 parts.append(embed(tile, x, y, u, u, tint=fill_c))
             else:
                 parts.append(embed("tiles/floor/plain.svg", x, y, u, u))
-            extra = {"c": "hazards/cannon/base.svg", "s": "helpers/shifter/top_right.svg",
+            if ch == "k":
+                parts.append(embed("hazards/spike/block.svg", x, y, u, u))
+                # Spike rows on the plain floor beside the block, pointing away from it.
+                for (dr, dc, rot) in ((-1, 0, 0), (0, -1, -90), (0, 1, 90), (1, 0, 180)):
+                    if LEVEL[r + dr][c + dc] in ".*":
+                        sprite = "hazards/spike/row_out_2.svg" if dc == 1 else "hazards/spike/row_rest.svg"
+                        overlay.append(embed(sprite, x + dc * u, y + dr * u, u, u, rotate=rot))
+                continue
+            extra = {"c": "hazards/cannon/base.svg", "t": "helpers/timer_wall/closed_2.svg", "s": "helpers/shifter/top_right.svg",
                      "T": "helpers/teleport/3_vertical_idle_0.svg", "R": "hazards/rock_head/rest.svg",
                      "D": "hazards/death_zone/lava_0.svg", "o": "items/coin/spin_0.svg",
                      "z": "hazards/skull/fly_0.svg"}.get(ch)
@@ -126,6 +135,7 @@ def mockup(out_dir, palette, theme, path):
                 parts.append(embed(extra, x + (u - sz) / 2, y + (u - sz) / 2, sz, sz))
             if ch == ">":
                 parts.append(embed("player/blob/idle_0.svg", x, y, u, u))
+    parts += overlay
     parts.append(embed("ui/level_badge.svg", (W - 460) / 2, 120, 460, 140))
     parts.append(f'<text x="{W / 2}" y="208" font-size="56" fill="#FFFFFF" text-anchor="middle" '
                  'font-family="Comfortaa" font-weight="bold">Level 12</text>')

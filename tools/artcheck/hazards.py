@@ -11,12 +11,12 @@ def cannon(recoil=0.0, flash=0.0):
     """The cannon seen from above, barrel pointing up (its line of fire); the tile turns it."""
     b = recoil
     parts = ['<g filter="url(#shadow)">',
-             '<rect x="14" y="30" width="72" height="60" rx="18" fill="#5B2B30"/>',
-             '<rect x="20" y="36" width="60" height="48" rx="13" fill="#7A3338"/>',
+             '<rect x="12" y="28" width="76" height="64" rx="18" fill="#6A2D33"/>',
+             '<rect x="18" y="34" width="64" height="52" rx="13" fill="#94403F"/>',
              f'<rect x="39" y="{f(12 + b)}" width="22" height="50" rx="6" fill="#3A3F55"/>',
              f'<rect x="44" y="{f(16 + b)}" width="5" height="38" rx="2.5" fill="#5A6080"/>',
              f'<rect x="35" y="{f(6 + b)}" width="30" height="13" rx="5" fill="{ORANGE}"/>',
-             '<circle cx="50" cy="62" r="21" fill="#E0523F"/>',
+             '<circle cx="50" cy="62" r="22" fill="#F0604A"/>',
              '<circle cx="50" cy="62" r="13" fill="#B83A33"/>',
              f'<circle cx="50" cy="62" r="6" fill="{EMBER}"/>',
              '<circle cx="24" cy="40" r="3" fill="#A8585B"/><circle cx="76" cy="40" r="3" fill="#A8585B"/>',

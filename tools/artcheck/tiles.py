@@ -130,10 +130,10 @@ def wall_svg(open_sides, open_corners, theme):
 def _edge_shades(sides, alpha, depth=16):
     defs = []
     body = []
-    spec = {"T": ("0", "0", "0", "1", 0, 0, 100, depth), "D": ("0", "1", "0", "0", 0, 100 - depth, 100, depth),
+    bands = {"T": ("0", "0", "0", "1", 0, 0, 100, depth), "D": ("0", "1", "0", "0", 0, 100 - depth, 100, depth),
             "L": ("0", "0", "1", "0", 0, 0, depth, 100), "R": ("1", "0", "0", "0", 100 - depth, 0, depth, 100)}
     for s in sides:
-        x1, y1, x2, y2, x, y, w, h = spec[s]
+        x1, y1, x2, y2, x, y, w, h = bands[s]
         defs.append(f'<linearGradient id="shade{s}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">'
                     f'<stop offset="0" stop-color="#000000" stop-opacity="{alpha}"/>'
                     '<stop offset="1" stop-color="#000000" stop-opacity="0"/></linearGradient>')
