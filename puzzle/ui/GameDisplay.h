@@ -32,6 +32,8 @@ public:
     static constexpr float SHAKE_STRENGTH = 0.03f;
     /// Swings of a camera shake per second.
     static constexpr int SHAKE_VIBRATO = 30;
+    /// Id of the camera shake tween.
+    static constexpr const char* SHAKE_TWEEN_ID = "camera_shake";
 
     /// The game camera's transform, shaken by ShakeCamera (scene data).
     Kelvo::RefField<engine::Transform> m_CameraTransform;
