@@ -1,0 +1,117 @@
+// Names and static behaviour of the cell kinds.
+#include "tools/levelcheck/CellRules.h"
+
+#include <array>
+#include <cctype>
+
+namespace levelcheck {
+namespace {
+
+constexpr std::array<const char*, kCellKindCount> kNames = {
+    "WALL",
+    "STARTING_TILE",
+    "FILLABLE_TILE",
+    "SHIFTER_TOP_RIGHT",
+    "SHIFTER_TOP_LEFT",
+    "SHIFTER_DOWN_RIGHT",
+    "SHIFTER_DOWN_LEFT",
+    "CANNON_FIRE_RIGHT",
+    "CANNON_FIRE_LEFT",
+    "CANNON_FIRE_UP",
+    "CANNON_FIRE_DOWN",
+    "SPIKE",
+    "TELEPORT_VERTICLE_1",
+    "TELEPORT_HORIZONTAL_1",
+    "TELEPORT_VERTICLE_2",
+    "TELEPORT_HORIZONTAL_2",
+    "TELEPORT_VERTICLE_3",
+    "TELEPORT_HORIZONTAL_3",
+    "TELEPORT_VERTICLE_4",
+    "TELEPORT_HORIZONTAL_4",
+    "TELEPORT_VERTICLE_5",
+    "TELEPORT_HORIZONTAL_5",
+    "TELEPORT_VERTICLE_6",
+    "TELEPORT_HORIZONTAL_6",
+    "TELEPORT_VERTICLE_7",
+    "TELEPORT_HORIZONTAL_7",
+    "ROCK_HEAD",
+    "SKULL_FLYING_UP",
+    "SKULL_FLYING_DOWN",
+    "SKULL_FLYING_LEFT",
+    "SKULL_FLYING_RIGHT",
+    "TIMER_WALL",
+    "DEATH_ZONE",
+};
+
+int Value(CellKind kind) { return static_cast<int>(kind); }
+
+} // namespace
+
+const char* CellRules::Name(CellKind kind) {
+    const int v = Value(kind);
+    return v >= 0 && v < kCellKindCount ? kNames[static_cast<size_t>(v)] : "?";
+}
+
+std::string CellRules::LowerName(CellKind kind) {
+    std::string name = Name(kind);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+std::optional<CellKind> CellRules::FromName(const std::string& name) {
+    for (int v = 0; v < kCellKindCount; ++v)
+        if (name == kNames[static_cast<size_t>(v)]) return static_cast<CellKind>(v);
+    return std::nullopt;
+}
+
+std::optional<CellKind> CellRules::FromId(long long id) {
+    if (id < 0 || id >= kCellKindCount) return std::nullopt;
+    return static_cast<CellKind>(id);
+}
+
+bool CellRules::IsPaintable(CellKind kind) {
+    const int v = Value(kind);
+    return (v >= 1 && v <= 6) || (v >= 12 && v <= 25) || (v >= 27 && v <= 31);
+}
+
+bool CellRules::IsTeleport(CellKind kind) { return Value(kind) >= 12 && Value(kind) <= 25; }
+
+bool CellRules::IsShifter(CellKind kind) { return Value(kind) >= 3 && Value(kind) <= 6; }
+
+bool CellRules::IsSolid(CellKind kind) {
+    // A rock head stops the slide while it rests, which is where a player waits for it.
+    const int v = Value(kind);
+    return kind == CellKind::WALL || (v >= 7 && v <= 10) || kind == CellKind::SPIKE || kind == CellKind::ROCK_HEAD;
+}
+
+bool CellRules::IsWalkable(CellKind kind) { return IsPaintable(kind); }
+
+bool CellRules::IsDeadly(CellKind kind) { return kind == CellKind::DEATH_ZONE; }
+
+bool CellRules::IsSideClosed(CellKind kind, Direction side) {
+    switch (kind) {
+    case CellKind::SHIFTER_TOP_RIGHT: return side == Direction::UP || side == Direction::RIGHT;
+    case CellKind::SHIFTER_TOP_LEFT: return side == Direction::UP || side == Direction::LEFT;
+    case CellKind::SHIFTER_DOWN_RIGHT: return side == Direction::DOWN || side == Direction::RIGHT;
+    case CellKind::SHIFTER_DOWN_LEFT: return side == Direction::DOWN || side == Direction::LEFT;
+    default: return false;
+    }
+}
+
+Direction CellRules::ShiftDirection(CellKind kind, Direction incoming) {
+    // The game's table: an incoming UP or DOWN has its own answer, every other direction shares one.
+    switch (kind) {
+    case CellKind::SHIFTER_TOP_RIGHT:
+        return incoming == Direction::UP ? Direction::LEFT : Direction::DOWN;
+    case CellKind::SHIFTER_TOP_LEFT:
+        return incoming == Direction::UP ? Direction::RIGHT : Direction::DOWN;
+    case CellKind::SHIFTER_DOWN_RIGHT:
+        return incoming == Direction::DOWN ? Direction::LEFT : Direction::UP;
+    case CellKind::SHIFTER_DOWN_LEFT:
+        return incoming == Direction::DOWN ? Direction::RIGHT : Direction::UP;
+    default:
+        return incoming;
+    }
+}
+
+} // namespace levelcheck

@@ -1,0 +1,67 @@
+// The solver: the fewest swipes that paint a level completely, searched over (position, painted cells).
+#pragma once
+
+#include "tools/levelcheck/Direction.h"
+#include "tools/levelcheck/LevelGrid.h"
+#include "tools/levelcheck/SlideRules.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace levelcheck {
+
+/// Bounds of one search.
+struct SolveLimits {
+    double seconds = 20.0;              ///< wall-clock time for the exhaustive search
+    std::size_t maxStates = 4000000;    ///< states the exhaustive search may keep
+    std::size_t greedyStates = 2000000; ///< states the fallback search may keep
+};
+
+/// What the search found.
+struct Solution {
+    bool solved = false;                ///< a line of swipes paints the level completely
+    bool minimal = false;               ///< the search proved no shorter line exists
+    std::vector<Direction> swipes;      ///< the line found (the shortest when minimal)
+    int lowerBound = 0;                 ///< no line shorter than this exists
+    std::size_t states = 0;             ///< distinct (position, painted cells) states visited
+    std::string note;                   ///< why the search stopped short, when it did
+};
+
+/// Searches a level's swipes under the slide rules. Only safe swipes are taken (no death zone, no stop on a
+/// spike row, no slide out of the level, none that never ends); a swipe that moves nothing is never taken.
+/// The search is breadth first, so the first complete line it meets is a shortest one; past its bounds it
+/// falls back to a greedy search that still finds a line, without proving it shortest.
+class LevelSolver {
+public:
+    /// Prepares the search over a grid: the cells the character can stand on and every safe swipe from each.
+    explicit LevelSolver(const LevelGrid& grid);
+
+    /// Searches within the limits.
+    Solution Solve(const SolveLimits& limits = {}) const;
+    /// Paintable cells that no line of safe swipes from the start ever passes, in scan order.
+    std::vector<GridCell> Unreachable() const;
+    /// Cells the character can come to stand on, the start included.
+    int StandingCells() const { return static_cast<int>(m_Stops.size()); }
+    /// Number of paintable cells.
+    int PaintableCells() const { return m_PaintableCount; }
+
+private:
+    struct Move {
+        Direction direction;
+        int to;                             ///< index into m_Stops
+        std::vector<uint64_t> paints;       ///< the paintable cells the swipe passes, as bits
+    };
+
+    Solution Greedy(const SolveLimits& limits, int lowerBound) const;
+
+    const LevelGrid& m_Grid;
+    int m_PaintableCount = 0;
+    int m_Words = 0;                        ///< 64-bit words of a painted set
+    std::vector<int> m_PaintBit;            ///< by scan index: bit of a paintable cell, -1 otherwise
+    std::vector<GridCell> m_Stops;          ///< standing cells, the start first
+    std::vector<std::vector<Move>> m_Moves; ///< by standing cell
+};
+
+} // namespace levelcheck

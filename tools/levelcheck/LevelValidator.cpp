@@ -1,0 +1,64 @@
+// Structural checks of a level grid.
+#include "tools/levelcheck/LevelValidator.h"
+
+#include "tools/levelcheck/CellRules.h"
+#include "tools/levelcheck/LevelSolver.h"
+#include "tools/levelcheck/SlideRules.h"
+
+#include <fmt/format.h>
+
+namespace levelcheck {
+namespace {
+
+std::string Where(GridCell cell) { return fmt::format("column {} row {}", cell.x, -1 - cell.y); }
+
+} // namespace
+
+std::vector<std::string> LevelValidator::Check(const LevelGrid& grid, const SizeLimit& limit) {
+    std::vector<std::string> problems;
+    if ((limit.maxWidth > 0 && grid.Width() > limit.maxWidth) || (limit.maxHeight > 0 && grid.Height() > limit.maxHeight))
+        problems.push_back(fmt::format("the map is {} x {} cells, larger than {} x {}", grid.Width(), grid.Height(),
+                                       limit.maxWidth, limit.maxHeight));
+
+    const std::vector<GridCell> starts = grid.CellsOf(CellKind::STARTING_TILE);
+    if (starts.size() != 1) problems.push_back(fmt::format("the map has {} start cells, not one", starts.size()));
+    for (GridCell start : starts)
+        if (SlideRules::IsSpikeRow(grid, start))
+            problems.push_back("the start cell at " + Where(start) + " is beside a spike block");
+
+    for (int v = 0; v < kCellKindCount; ++v) {
+        const CellKind kind = static_cast<CellKind>(v);
+        if (!CellRules::IsTeleport(kind)) continue;
+        const size_t count = grid.CellsOf(kind).size();
+        if (count != 0 && count != 2)
+            problems.push_back(fmt::format("{} is on {} cells, not two", CellRules::Name(kind), count));
+    }
+
+    for (int i = 0; i < grid.CellCount(); ++i) {
+        const GridCell cell = grid.CellAt(i);
+        const std::optional<CellKind> kind = grid.At(cell);
+        if (!kind || !CellRules::IsWalkable(*kind)) continue;
+        for (Direction d : kDirections) {
+            const GridCell next = SlideRules::Step(cell, d);
+            if (!grid.Contains(next)) {
+                problems.push_back(fmt::format("the walkable cell at {} is on the map's border", Where(cell)));
+                break;
+            }
+            if (!grid.At(next)) {
+                problems.push_back(fmt::format("the walkable cell at {} touches the empty cell at {}", Where(cell),
+                                               Where(next)));
+                break;
+            }
+        }
+    }
+
+    if (starts.size() == 1) {
+        const LevelSolver solver(grid);
+        for (GridCell cell : solver.Unreachable())
+            problems.push_back(fmt::format("the {} cell at {} cannot be reached", CellRules::Name(*grid.At(cell)),
+                                           Where(cell)));
+    }
+    return problems;
+}
+
+} // namespace levelcheck
