@@ -1,0 +1,159 @@
+// Canvas: following the screen, and the draw and ray cast walks over its tree.
+#include "engine/ui/Canvas.h"
+
+#include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/render/RenderContext.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIDrawState.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+namespace {
+
+// Folds the canvas groups on one object into the drawing alpha.
+float GroupAlpha(const GameObject& go, float alpha) {
+    for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
+        if (!g->enabled()) continue;
+        alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
+    }
+    return alpha;
+}
+
+// Folds them into ray cast blocking: false lets pointers through this branch.
+bool GroupBlocks(const GameObject& go, bool blocks) {
+    for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
+        if (!g->enabled()) continue;
+        blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : (blocks && g->blocksRaycasts());
+    }
+    return blocks;
+}
+
+bool HasMask(const GameObject& go) {
+    for (RectMask2D* m : go.GetComponents<RectMask2D>())
+        if (m->enabled()) return true;
+    return false;
+}
+
+void DrawNode(Transform& t, RenderContext& ctx, UIDrawState state) {
+    GameObject& go = t.gameObject();
+    if (!go.activeInHierarchy()) return;
+    state.alpha = GroupAlpha(go, state.alpha);
+    auto* rt = dynamic_cast<RectTransform*>(&t);
+    if (rt && HasMask(go)) {
+        state.clip = UIDrawState::Intersect(state.clip, rt->worldRect());
+        state.clipped = true;
+        if (state.clip.width <= 0.0f || state.clip.height <= 0.0f) return;
+    }
+    if (state.alpha > 0.0f) {
+        for (Graphic* g : go.GetComponents<Graphic>())
+            if (g->enabled()) g->DrawGraphic(ctx, state);
+    }
+    for (size_t i = 0; i < t.children().size(); ++i) DrawNode(*t.children()[i], ctx, state);
+}
+
+struct RaycastWalk {
+    glm::vec2 point;
+    Canvas* canvas;
+    std::vector<RaycastResult>& out;
+    int depth = 0;
+
+    void Visit(Transform& t, bool blocks) {
+        GameObject& go = t.gameObject();
+        if (!go.activeInHierarchy()) return;
+        blocks = GroupBlocks(go, blocks);
+        auto* rt = dynamic_cast<RectTransform*>(&t);
+        if (rt && HasMask(go) && !rt->ContainsWorldPoint(point)) return;
+        for (Graphic* g : go.GetComponents<Graphic>()) {
+            ++depth;
+            if (blocks && g->enabled() && g->raycastTarget() && g->Raycast(point))
+                out.push_back({Ref<GameObject>(&go), Ref<Graphic>(g), Ref<Canvas>(canvas), canvas->sortingOrder(),
+                               depth, point});
+        }
+        for (size_t i = 0; i < t.children().size(); ++i) Visit(*t.children()[i], blocks);
+    }
+};
+
+} // namespace
+
+void Canvas::Awake() { UISystem::Ensure().Register(this); }
+
+void Canvas::OnEnable() {
+    UISystem::Ensure().Register(this);
+    Refresh();
+}
+
+void Canvas::SetScaleFactor(float factor) {
+    if (!(factor > 0.0f)) {
+        Log::Warningf("Canvas \"{}\": scale factor {} ignored (must be above 0)", gameObject().name, factor);
+        return;
+    }
+    m_ownScale = factor;
+    Refresh();
+}
+
+Rect Canvas::pixelRect() const {
+    return {0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+bool Canvas::isRootCanvas() const {
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+        if (t->gameObject().GetComponent<Canvas>()) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+        if (Canvas* c = t->gameObject().GetComponent<Canvas>()) root = c;
+    return root;
+}
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+
+void Canvas::Refresh() {
+    if (!isRootCanvas()) return;
+    RectTransform* rt = rectTransform();
+    if (!rt) {
+        if (!m_warnedNoRect)
+            Log::Warningf("Canvas \"{}\" has no RectTransform; its tree is not laid out", gameObject().name);
+        m_warnedNoRect = true;
+        return;
+    }
+    const glm::vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    const float scale = scaler && scaler->enabled() ? scaler->ScaleFactorFor(screen) : m_ownScale;
+    if (screen == m_appliedScreen && scale == m_appliedScale && rt->localScale() == glm::vec3(scale, scale, 1.0f))
+        return;
+    m_appliedScreen = screen;
+    m_appliedScale = scale;
+    // Scale first, then one layout pass: the rectangle is the screen in reference units, centred on it.
+    rt->SetLocalScale({scale, scale, 1.0f});
+    rt->SetLayout({0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, screen / scale, glm::vec2(0.0f));
+    rt->SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* c : FindObjectsOfType<Canvas>())
+        if (c->isActiveAndEnabled()) c->Refresh();
+}
+
+void Canvas::DrawTree(RenderContext& ctx) {
+    UIDrawState state;
+    state.clip = pixelRect();
+    DrawNode(transform(), ctx, state);
+    ctx.ClearClip();
+}
+
+void Canvas::RaycastTree(glm::vec2 screenPoint, std::vector<RaycastResult>& out) {
+    RaycastWalk walk{screenPoint, this, out};
+    walk.Visit(transform(), true);
+}
+
+} // namespace engine

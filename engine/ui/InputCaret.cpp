@@ -1,0 +1,20 @@
+// InputCaret: the caret bar at the label's caret rectangle.
+#include "engine/ui/InputCaret.h"
+
+#include "engine/render/RenderContext.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+void InputCaret::OnDraw(RenderContext& ctx, const UIDrawState& state, const Color& color) {
+    (void)state;
+    InputField* field = m_field.get();
+    Text* label = field ? field->textComponent() : nullptr;
+    if (!label || !field->caretVisible()) return;
+    Color c = field->caretColor();
+    c.a *= color.a;
+    ctx.DrawQuadScreen(label->CaretRect(field->caretPosition()), c);
+}
+
+} // namespace engine

@@ -1,0 +1,77 @@
+// Text: wrapping at the rectangle, dropped lines, best fit, alignment of the block, and a missing font.
+#include "UIFixture.h"
+
+#include "engine/base/Log.h"
+
+namespace engine::test {
+namespace {
+
+class TextTest : public UIFixture {
+protected:
+    Text* MakeText(glm::vec2 size, const std::string& s, int fontSize = 40) {
+        Text* t = MakeElement("Label", canvas(), {0, 0}, size)->gameObject().AddComponent<Text>();
+        t->SetText(s);
+        t->SetFontSize(fontSize);
+        return t;
+    }
+};
+
+TEST_F(TextTest, WrapsAtTheRectangleAndDropsLinesBelowIt) {
+    Text* t = MakeText({400, 1000}, "one two three four five six seven eight nine ten");
+    const int lines = t->shownLineCount();
+    EXPECT_GE(lines, 3);
+    t->SetHorizontalOverflow(Text::HorizontalOverflow::Overflow);
+    EXPECT_EQ(t->shownLineCount(), 1);
+    EXPECT_GT(t->preferredWidth(), 400.0f);
+    t->SetHorizontalOverflow(Text::HorizontalOverflow::Wrap);
+    t->GetComponent<RectTransform>()->SetSizeDelta({400, t->preferredHeight() / lines * 2.0f});
+    EXPECT_EQ(t->shownLineCount(), 2) << "only the lines that fit";
+    t->SetVerticalOverflow(Text::VerticalOverflow::Overflow);
+    EXPECT_EQ(t->shownLineCount(), lines);
+    t->SetText("one\ntwo");
+    EXPECT_EQ(t->shownLineCount(), 2) << "a line feed breaks the line";
+}
+
+TEST_F(TextTest, BestFitPicksTheLargestSizeThatFits) {
+    Text* t = MakeText({300, 200}, "Continue", 200); // as wide as it can be
+    t->SetBestFit(true, 10, 120);
+    const int fitted = t->shownFontSize();
+    EXPECT_LT(fitted, 120);
+    EXPECT_GT(fitted, 10);
+    EXPECT_EQ(t->shownLineCount(), 1) << "the word is never cut to fit";
+    EXPECT_LE(t->preferredHeight(), 200.5f);
+    t->SetFontSize(fitted);
+    EXPECT_LE(t->preferredWidth(), 300.5f);
+    t->SetFontSize(fitted + 2);
+    EXPECT_GT(t->preferredWidth(), 300.0f) << "two sizes up no longer fits";
+    t->SetText("Go");
+    EXPECT_GT(t->shownFontSize(), fitted) << "a shorter text fits larger";
+    EXPECT_LE(t->shownFontSize(), 120);
+}
+
+TEST_F(TextTest, AlignmentPlacesTheCaretLineInTheRectangle) {
+    Text* t = MakeText({600, 200}, "abc");
+    const Rect r = t->screenRect();
+    t->SetAlignment(TextAnchor::UpperLeft);
+    const Rect left = t->CaretRect(0);
+    EXPECT_NEAR(left.center().x, r.x, 2.0f);
+    EXPECT_NEAR(left.y + left.height, r.y + r.height, 1.0f);
+    t->SetAlignment(TextAnchor::LowerRight);
+    const Rect right = t->CaretRect(3);
+    EXPECT_NEAR(right.center().x, r.x + r.width, 2.0f);
+    EXPECT_NEAR(right.y, r.y, 1.0f);
+    t->SetAlignment(TextAnchor::MiddleCenter);
+    EXPECT_NEAR(t->CaretRect(0).center().x + t->CaretRect(3).center().x, 2.0f * r.center().x, 2.0f);
+    EXPECT_LT(t->CaretRect(1).x, t->CaretRect(2).x);
+}
+
+TEST_F(TextTest, MissingFontIsLoggedAndDrawsNothing) {
+    Text* t = MakeText({600, 200}, "hello");
+    t->SetFont("fonts/no-such-font.ttf");
+    EXPECT_EQ(t->shownLineCount(), 0);
+    EXPECT_TRUE(host().LogContains("no-such-font.ttf"));
+    EXPECT_TRUE(host().Screenshot(UiShotDir() + "/missing_font.png"));
+}
+
+} // namespace
+} // namespace engine::test
