@@ -8,6 +8,12 @@
 #include <fmt/format.h>
 
 namespace levelcheck {
+namespace {
+
+// The game's level loader knows the editor tiles by this tileset name.
+constexpr const char* kEditorTileset = "editor_tiles";
+
+} // namespace
 
 MapReading LevelMapReader::Read(const std::string& path) {
     MapReading reading;
@@ -31,6 +37,11 @@ MapReading LevelMapReader::Read(const std::string& path) {
         const long long id = tileset ? static_cast<long long>(cell.gid) - tileset->firstGid : -1;
         const int column = cell.cell.x;
         const int row = -1 - cell.cell.y;
+        if (!tileset || tileset->name != kEditorTileset) {
+            reading.problems.push_back(fmt::format("cell at column {} row {}: gid {} is not from the tileset \"{}\"",
+                                                   column, row, cell.gid, kEditorTileset));
+            continue;
+        }
         if (!kind) {
             reading.problems.push_back(fmt::format("cell at column {} row {}: gid {} is not an editor tile of the "
                                                    "catalogue (no \"name\" property naming a cell kind)",

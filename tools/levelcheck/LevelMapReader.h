@@ -16,8 +16,8 @@ struct MapReading {
 };
 
 /// Reads .tmj maps through the engine's Tiled loader. A map must have exactly one tile layer, and every tile
-/// on it must be an editor tile: a tile whose string property "name" names a cell kind and whose id in its
-/// tileset is that kind's value, as in `editor_tiles.tsj`.
+/// on it must be an editor tile: a tile of the tileset named "editor_tiles" (`editor_tiles.tsj`) whose string
+/// property "name" names a cell kind and whose id is that kind's value.
 class LevelMapReader {
 public:
     /// Reads the map at `path`.

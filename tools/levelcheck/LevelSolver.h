@@ -35,7 +35,8 @@ struct Solution {
 /// falls back to a greedy search that still finds a line, without proving it shortest.
 class LevelSolver {
 public:
-    /// Prepares the search over a grid: the cells the character can stand on and every safe swipe from each.
+    /// Prepares the search over (a copy of) a grid: the cells the character can stand on and every safe swipe
+    /// from each.
     explicit LevelSolver(const LevelGrid& grid);
 
     /// Searches within the limits.
@@ -56,7 +57,7 @@ private:
 
     Solution Greedy(const SolveLimits& limits, int lowerBound) const;
 
-    const LevelGrid& m_Grid;
+    LevelGrid m_Grid;                       ///< a copy, so the solver never outlives its grid
     int m_PaintableCount = 0;
     int m_Words = 0;                        ///< 64-bit words of a painted set
     std::vector<int> m_PaintBit;            ///< by scan index: bit of a paintable cell, -1 otherwise

@@ -1,5 +1,6 @@
 // trezmo-levelcheck: validates and solves level maps, or prints one map's solution for a replay.
 #include "tools/levelcheck/LevelCheck.h"
+#include "tools/levelcheck/LevelMapReader.h"
 #include "tools/levelcheck/SlideRules.h"
 
 #include "engine/base/Log.h"
@@ -37,14 +38,15 @@ int PrintSolution(const std::string& path, const levelcheck::SolveLimits& limits
 int Replay(const std::string& line, const std::string& path) {
     const std::optional<std::vector<levelcheck::Direction>> swipes = levelcheck::SlideRules::Parse(line);
     if (!swipes) return Usage("not a line of directions: " + line);
-    const levelcheck::MapReport report = levelcheck::LevelCheck::CheckMap(path, {}, {0.0, 1, 1});
-    if (!report.problems.empty()) {
-        std::fprintf(stderr, "%s\n", levelcheck::LevelCheck::Describe(report).c_str());
+    levelcheck::MapReading reading = levelcheck::LevelMapReader::Read(path);
+    if (reading.grid && reading.problems.empty()) reading.problems = levelcheck::LevelValidator::Check(*reading.grid);
+    if (!reading.problems.empty()) {
+        for (const std::string& problem : reading.problems) std::fprintf(stderr, "%s: %s\n", path.c_str(), problem.c_str());
         return 1;
     }
-    const levelcheck::ReplayResult replay = levelcheck::SlideRules::Play(*report.grid, *swipes);
+    const levelcheck::ReplayResult replay = levelcheck::SlideRules::Play(*reading.grid, *swipes);
     if (replay.complete) {
-        std::printf("%s: painted completely by %s\n", path.c_str(), line.c_str());
+        std::printf("%s: painted completely by %s\n", path.c_str(), levelcheck::SlideRules::Format(*swipes).c_str());
         return 0;
     }
     std::printf("%s: not painted completely: %s%s%zu cells left\n", path.c_str(), replay.failure.c_str(),

@@ -184,12 +184,12 @@ LevelGrid Cropped(const LevelGrid& grid) {
 
 } // namespace
 
-std::optional<LevelGrid> LevelGenerator::Propose(const LevelSpec& spec, uint32_t seed) {
+std::optional<LevelGrid> LevelGenerator::Propose(const PlannedLevel& plan, uint32_t seed) {
     Dice dice(seed);
-    LevelGrid grid(spec.width, spec.height);
+    LevelGrid grid(plan.width, plan.height);
     for (int i = 0; i < grid.CellCount(); ++i) {
         const GridCell cell = grid.CellAt(i);
-        grid.Set(cell, Inner(grid, cell) && !dice.Chance(spec.wallChance) ? CellKind::FILLABLE_TILE : CellKind::WALL);
+        grid.Set(cell, Inner(grid, cell) && !dice.Chance(plan.wallChance) ? CellKind::FILLABLE_TILE : CellKind::WALL);
     }
     const std::optional<GridCell> start = Pick(dice, grid, IsFloor);
     if (!start) return std::nullopt;
@@ -197,7 +197,7 @@ std::optional<LevelGrid> LevelGenerator::Propose(const LevelSpec& spec, uint32_t
     // The mechanics go where play reaches: first the plain floor the start leads to.
     WallInUnreachable(grid);
 
-    const MechanicCounts& m = spec.mechanics;
+    const MechanicCounts& m = plan.mechanics;
     const auto kind = [](CellKind k) { return [k](const LevelGrid&, GridCell) { return std::optional<CellKind>(k); }; };
     bool ok = Place(dice, grid, m.shifters, 1, FreeFloor, [&dice](const LevelGrid&, GridCell) {
         return std::optional<CellKind>(static_cast<CellKind>(static_cast<int>(CellKind::SHIFTER_TOP_RIGHT) + dice.Below(4)));
@@ -236,7 +236,7 @@ std::optional<LevelGrid> LevelGenerator::Propose(const LevelSpec& spec, uint32_t
         (m.deathZones > 0 && !has(CellRules::IsDeadly)))
         return std::nullopt;
     // Sparse maps are dull: at least half the inner cells are paintable.
-    if (Paintable(grid) * 2 < (spec.width - 2) * (spec.height - 2)) return std::nullopt;
+    if (Paintable(grid) * 2 < (plan.width - 2) * (plan.height - 2)) return std::nullopt;
     return grid;
 }
 
@@ -301,25 +301,25 @@ std::string LevelGenerator::Shape(const LevelGrid& grid) {
     return best;
 }
 
-std::optional<GeneratedLevel> LevelGenerator::Generate(const LevelSpec& spec, int maxCandidates,
+std::optional<GeneratedLevel> LevelGenerator::Generate(const PlannedLevel& plan, int maxCandidates,
                                                        const levelcheck::SolveLimits& limits,
                                                        const std::function<bool(const LevelGrid&)>& fresh) {
     std::optional<GeneratedLevel> best;
     int bestScore = -1;
     int kept = 0;
     for (int i = 0; i < maxCandidates && kept < 12; ++i) {
-        const uint32_t seed = spec.seed + static_cast<uint32_t>(i);
+        const uint32_t seed = plan.seed + static_cast<uint32_t>(i);
         std::optional<LevelGrid> grid;
-        if (!spec.rows.empty()) {
-            grid = LevelGrid::FromText(spec.rows);
+        if (!plan.rows.empty()) {
+            grid = LevelGrid::FromText(plan.rows);
             maxCandidates = 1;
         } else {
-            grid = Propose(spec, seed);
+            grid = Propose(plan, seed);
         }
         if (!grid || !levelcheck::LevelValidator::Check(*grid, {9, 11}).empty()) continue;
-        if (spec.rows.empty() && (!MechanicsMatter(*grid) || !fresh(*grid))) continue;
+        if (plan.rows.empty() && (!MechanicsMatter(*grid) || !fresh(*grid))) continue;
         levelcheck::Solution solution = levelcheck::LevelSolver(*grid).Solve(limits);
-        if (!solution.minimal || static_cast<int>(solution.swipes.size()) != spec.swipes) continue;
+        if (!solution.minimal || static_cast<int>(solution.swipes.size()) != plan.swipes) continue;
         ++kept;
         const int score = 2 * levelcheck::LevelSolver(*grid).StandingCells() + Paintable(*grid);
         if (score > bestScore) {

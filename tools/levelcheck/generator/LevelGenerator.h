@@ -3,7 +3,7 @@
 
 #include "tools/levelcheck/LevelGrid.h"
 #include "tools/levelcheck/LevelSolver.h"
-#include "tools/levelcheck/generator/LevelSpec.h"
+#include "tools/levelcheck/generator/PlannedLevel.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,15 +28,15 @@ struct GeneratedLevel {
 /// stand on (choices) and to paint wins.
 class LevelGenerator {
 public:
-    /// Looks for a map for `spec`, trying at most `maxCandidates` seeds from `spec.seed` on; `fresh` turns
+    /// Looks for a map for `plan`, trying at most `maxCandidates` seeds from `plan.seed` on; `fresh` turns
     /// down maps too like those already chosen.
-    static std::optional<GeneratedLevel> Generate(const LevelSpec& spec, int maxCandidates,
+    static std::optional<GeneratedLevel> Generate(const PlannedLevel& plan, int maxCandidates,
                                                   const levelcheck::SolveLimits& limits,
                                                   const std::function<bool(const levelcheck::LevelGrid&)>& fresh);
     /// The layout in a form equal for maps that are turned or mirrored copies of each other.
     static std::string Shape(const levelcheck::LevelGrid& grid);
     /// One candidate from one seed, before any solving; none when it came out unusable.
-    static std::optional<levelcheck::LevelGrid> Propose(const LevelSpec& spec, uint32_t seed);
+    static std::optional<levelcheck::LevelGrid> Propose(const PlannedLevel& plan, uint32_t seed);
     /// True when every mechanic placed in the grid has an effect on play (see the class comment).
     static bool MechanicsMatter(const levelcheck::LevelGrid& grid);
 };

@@ -57,33 +57,33 @@ const std::vector<std::string> kTutorial = {
 
 int LevelPlan::SwipesAt(int n) { return 4 + (16 * n) / 89; }
 
-std::vector<LevelSpec> LevelPlan::Shipped() {
-    std::vector<LevelSpec> plan;
+std::vector<PlannedLevel> LevelPlan::Shipped() {
+    std::vector<PlannedLevel> levels;
     const int blocks = static_cast<int>(std::size(kBlocks));
     for (int level = 1; level <= 30; ++level) {
         int b = 0;
         while (b + 1 < blocks && kBlocks[b + 1].firstLevel <= level) ++b;
         const Block& block = kBlocks[b];
         for (int variant = 0; variant < 3; ++variant) {
-            LevelSpec spec;
-            spec.level = level;
-            spec.variant = variant;
-            spec.width = block.width;
-            spec.height = block.height;
-            spec.wallChance = block.wallChance;
+            PlannedLevel plan;
+            plan.level = level;
+            plan.variant = variant;
+            plan.width = block.width;
+            plan.height = block.height;
+            plan.wallChance = block.wallChance;
             // Later levels of a block, and each block's last variant, get one more of the mechanic.
-            spec.mechanics = Add(block.base, block.step, level - block.firstLevel + (variant == 2 ? 1 : 0));
-            spec.swipes = SwipesAt(3 * (level - 1) + variant);
-            spec.seed = static_cast<uint32_t>(level * 1000000 + variant * 100000 + 1);   // ranges never overlap
-            spec.note = block.note;
+            plan.mechanics = Add(block.base, block.step, level - block.firstLevel + (variant == 2 ? 1 : 0));
+            plan.swipes = SwipesAt(3 * (level - 1) + variant);
+            plan.seed = static_cast<uint32_t>(level * 1000000 + variant * 100000 + 1);   // ranges never overlap
+            plan.note = block.note;
             if (level == 1 && variant == 0) {
-                spec.rows = kTutorial;
-                spec.note = "tutorial: RIGHT, UP, LEFT, DOWN";
+                plan.rows = kTutorial;
+                plan.note = "tutorial: RIGHT, UP, LEFT, DOWN";
             }
-            plan.push_back(spec);
+            levels.push_back(plan);
         }
     }
-    return plan;
+    return levels;
 }
 
 } // namespace levelgen

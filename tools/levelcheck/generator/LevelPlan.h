@@ -1,7 +1,7 @@
 // The plan of the shipped levels: 30 levels of three variants, one mechanic brought in at a time.
 #pragma once
 
-#include "tools/levelcheck/generator/LevelSpec.h"
+#include "tools/levelcheck/generator/PlannedLevel.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@ namespace levelgen {
 class LevelPlan {
 public:
     /// Every planned map.
-    static std::vector<LevelSpec> Shipped();
+    static std::vector<PlannedLevel> Shipped();
     /// The swipes the n-th map of the play order (0 for level 1 variant 0) must take: 4 rising to 20.
     static int SwipesAt(int n);
 };

@@ -36,24 +36,24 @@ int main(int argc, char** argv) {
     const auto fresh = [&shapes](const levelcheck::LevelGrid& grid) {
         return shapes.count(levelgen::LevelGenerator::Shape(grid)) == 0;
     };
-    for (const levelgen::LevelSpec& spec : levelgen::LevelPlan::Shipped()) {
-        if (onlyLevel != 0 && spec.level != onlyLevel) continue;
-        const std::optional<levelgen::GeneratedLevel> found = levelgen::LevelGenerator::Generate(spec, candidates, limits, fresh);
+    for (const levelgen::PlannedLevel& plan : levelgen::LevelPlan::Shipped()) {
+        if (onlyLevel != 0 && plan.level != onlyLevel) continue;
+        const std::optional<levelgen::GeneratedLevel> found = levelgen::LevelGenerator::Generate(plan, candidates, limits, fresh);
         if (!found) {
-            std::printf("| %d | %d | - | %s | none found for %d swipes |\n", spec.level, spec.variant, spec.note.c_str(),
-                        spec.swipes);
+            std::printf("| %d | %d | - | %s | none found for %d swipes |\n", plan.level, plan.variant, plan.note.c_str(),
+                        plan.swipes);
             ++missing;
             std::fflush(stdout);
             continue;
         }
         shapes.insert(levelgen::LevelGenerator::Shape(found->grid));
-        std::printf("| %d | %d | %d x %d | %s | %zu | %s |\n", spec.level, spec.variant, found->grid.Width(),
+        std::printf("| %d | %d | %d x %d | %s | %zu | %s |\n", plan.level, plan.variant, found->grid.Width(),
                     found->grid.Height(), levelcheck::LevelCheck::Mechanics(found->grid).c_str(),
                     found->solution.swipes.size(), levelcheck::SlideRules::Format(found->solution.swipes).c_str());
         std::fflush(stdout);
         if (!out.empty()) {
             const std::string path =
-                out + "/level_" + std::to_string(spec.level) + "_" + std::to_string(spec.variant) + ".tmj";
+                out + "/level_" + std::to_string(plan.level) + "_" + std::to_string(plan.variant) + ".tmj";
             if (!levelgen::TmjWriter::Write(found->grid, path)) {
                 std::fprintf(stderr, "cannot write %s\n", path.c_str());
                 return 1;

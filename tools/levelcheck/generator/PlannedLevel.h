@@ -20,7 +20,7 @@ struct MechanicCounts {
 };
 
 /// One planned map, level_L_S.tmj.
-struct LevelSpec {
+struct PlannedLevel {
     int level = 1;
     int variant = 0;
     int width = 7;                  ///< cells across, outer walls included

@@ -1,0 +1,70 @@
+// The structural checks: each broken drawing is refused for its own reason; a sound one passes.
+#include "tests/levels/LevelFixtures.h"
+#include "tools/levelcheck/LevelValidator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using levelcheck::LevelValidator;
+using levels_test::Grid;
+
+namespace {
+
+struct Broken {
+    const char* name;
+    std::vector<std::string> rows;
+    const char* problem;    ///< text one of the problems contains
+};
+
+const std::vector<Broken> kBroken = {
+    {"NoStart", {"#####", "#...#", "#####"}, "0 start cells, not one"},
+    {"TwoStarts", {"#####", "#S.S#", "#####"}, "2 start cells, not one"},
+    {"StartBesideSpikes", {"#####", "#S..#", "#X###", "#####"}, "start cell at column 1 row 1 is beside a spike"},
+    {"LoneTeleport", {"#####", "#Sa.#", "#####"}, "TELEPORT_VERTICLE_1 is on 1 cells, not two"},
+    {"ThreeTeleports", {"#######", "#SAAA.#", "#######"}, "TELEPORT_HORIZONTAL_1 is on 3 cells, not two"},
+    {"FloorOnTheBorder", {"#####", "#S...", "#####"}, "walkable cell at column 4 row 1 is on the map's border"},
+    {"FloorBesideAHole", {"#####", "#S..#", "## ##", "#####"}, "walkable cell at column 2 row 1 touches the empty cell"},
+    {"UnreachableCell", {"#####", "#S#.#", "#####"}, "FILLABLE_TILE cell at column 3 row 1 cannot be reached"},
+    {"CellOnlyBehindADeathZone", {"#####", "#SZ.#", "#####"}, "cell at column 3 row 1 cannot be reached"},
+    {"CellOnlyReachedByStoppingOnSpikes", {"#####", "#S.##", "##.##", "#X.##", "#####"}, "cannot be reached"},
+};
+
+class Refused : public testing::TestWithParam<Broken> {};
+
+} // namespace
+
+TEST_P(Refused, ForItsReason) {
+    const std::vector<std::string> problems = LevelValidator::Check(Grid(GetParam().rows));
+    const bool found = std::any_of(problems.begin(), problems.end(),
+                                   [](const std::string& p) { return p.find(GetParam().problem) != std::string::npos; });
+    EXPECT_TRUE(found) << testing::PrintToString(problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Refused, testing::ValuesIn(kBroken),
+                         [](const testing::TestParamInfo<Broken>& info) { return info.param.name; });
+
+TEST(LevelValidator, SoundLevelWithEveryMechanicPasses) {
+    const std::vector<std::string> rows = {
+        "######R##",
+        "##r..#MZ#",
+        "#...U#a##",
+        "#T..#S..#",
+        "##.....##",
+        "#a..Z.###",
+        "#T.^.HZ.#",
+        "#..#.##.#",
+        "#..X.##.R",
+        "##.T...J#",
+        "###R#####",
+    };
+    EXPECT_EQ(LevelValidator::Check(Grid(rows)), std::vector<std::string>{});
+}
+
+TEST(LevelValidator, SizeLimit) {
+    const levelcheck::LevelGrid grid = Grid({"######", "#S...#", "######"});
+    EXPECT_TRUE(LevelValidator::Check(grid, {6, 3}).empty());
+    const std::vector<std::string> problems = LevelValidator::Check(grid, {5, 11});
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], "the map is 6 x 3 cells, larger than 5 x 11");
+}
