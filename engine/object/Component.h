@@ -4,6 +4,7 @@
 #include "engine/object/Object.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,15 @@ public:
     GameObject& gameObject() const { return *m_gameObject; }
     /// The object's transform.
     Transform& transform() const;
-    /// Shortcut for gameObject().GetComponent<T>().
+    /// Shortcut for gameObject().GetComponent<T>(): the first component of type T on this object, or nullptr.
     template <class T>
-    T* GetComponent() const;
+    T* GetComponent() const {
+        for (const auto& c : siblings())
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    /// Every component of this component's object, in add order (itself included).
+    const std::vector<std::unique_ptr<Component>>& siblings() const;
     /// Whether the object's tag equals the given one.
     bool CompareTag(const std::string& tag) const;
     /// True when this component takes part in the frame: always for a plain component, `enabled` for a behaviour.

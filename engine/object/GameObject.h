@@ -134,9 +134,4 @@ private:
     bool m_wakePending = false;
 };
 
-template <class T>
-T* Component::GetComponent() const {
-    return m_gameObject->GetComponent<T>();
-}
-
 } // namespace engine
