@@ -1,0 +1,119 @@
+// GUISettings: the popup's entrance and exit, the two switches and the two links.
+#include "puzzle/ui/GUISettings.h"
+
+#include "feedback/SoundManager.h"
+#include "puzzle/flow/GameManager.h"
+#include "puzzle/player/Player.h"
+
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
+#include "engine/tween/TweenShortcuts.h"
+
+namespace Kelvo::Trezmo::UI {
+namespace {
+
+constexpr float kShadowIn = 0.3f;
+constexpr float kPanelMove = 0.5f;
+
+void Click() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
+}
+
+} // namespace
+
+void GUISettings::Configure() {
+    m_IsOpen = false;
+    if (m_ShadowImage) {
+        m_ShadowImage->SetEnabled(false);
+        m_ShadowImage->SetColor(engine::Color::Clear());
+    }
+    if (m_ContainerRectTrans) m_ContainerRectTrans->SetAnchoredPosition({0.0f, HIDDEN_Y});
+    RefreshIcons();
+}
+
+void GUISettings::Show() {
+    auto& tweens = engine::TweenManager::Get();
+    m_IsOpen = true;
+    if (m_ShadowImage) {
+        tweens.Kill(SHADOW_TWEEN_ID);
+        m_ShadowImage->SetEnabled(true);
+        engine::TweenFade(*m_ShadowImage, SHADOW_ALPHA, kShadowIn).SetId(SHADOW_TWEEN_ID);
+    }
+    if (m_ContainerRectTrans) {
+        tweens.Kill(PANEL_TWEEN_ID);
+        m_ContainerRectTrans->SetAnchoredPosition({0.0f, HIDDEN_Y});
+        engine::TweenAnchoredPositionY(*m_ContainerRectTrans, 0.0f, kPanelMove)
+            .SetEase(engine::Ease::OutBack)
+            .SetId(PANEL_TWEEN_ID);
+    }
+}
+
+void GUISettings::Close() {
+    m_IsOpen = false;
+    Click();
+    auto& tweens = engine::TweenManager::Get();
+    if (m_ShadowImage) {
+        tweens.Kill(SHADOW_TWEEN_ID);
+        engine::TweenFade(*m_ShadowImage, 0.0f, kPanelMove).SetId(SHADOW_TWEEN_ID);
+    }
+    auto finish = [self = engine::Ref<GUISettings>(this)] {
+        if (!self) return;
+        if (engine::Image* shadow = self->m_ShadowImage.get()) {
+            shadow->SetColor(engine::Color::Clear());
+            shadow->SetEnabled(false);
+        }
+        GameManager* manager = GameManager::s_InstanceExists() ? GameManager::Instance() : nullptr;
+        if (manager && manager->player()) manager->player()->CanPlay(true);
+    };
+    if (!m_ContainerRectTrans) {
+        finish();
+        return;
+    }
+    tweens.Kill(PANEL_TWEEN_ID);
+    engine::TweenAnchoredPositionY(*m_ContainerRectTrans, HIDDEN_Y, kPanelMove)
+        .SetEase(engine::Ease::InBack)
+        .SetId(PANEL_TWEEN_ID)
+        .OnComplete(std::move(finish));
+}
+
+void GUISettings::SwitchSound() {
+    // The click comes first, so turning effects off is still heard and turning them on is silent.
+    Click();
+    if (SoundManager* sound = SoundManager::Instance()) sound->SwitchSound();
+    RefreshIcons();
+}
+
+void GUISettings::SwitchMusic() {
+    Click();
+    if (SoundManager* sound = SoundManager::Instance()) sound->SwitchMusic();
+    RefreshIcons();
+}
+
+void GUISettings::OpenPolicy() {
+    Click();
+    const std::string url = TermsUrl();
+    if (url.empty()) {
+        engine::Log::Errorf("GUISettings: the setting \"{}\" holds no terms page address.", TERMS_URL_SETTING);
+        return;
+    }
+    engine::Application::OpenURL(url);
+}
+
+void GUISettings::OpenRating() {
+    Click();
+    engine::Application::OpenURL(RatingUrl());
+}
+
+std::string GUISettings::TermsUrl() { return engine::Settings::GetString(TERMS_URL_SETTING); }
+
+std::string GUISettings::RatingUrl() { return RATING_URL_PREFIX + engine::Application::identifier(); }
+
+void GUISettings::RefreshIcons() {
+    SoundManager* sound = SoundManager::Instance();
+    if (!sound) return;
+    if (m_SoundImage) m_SoundImage->SetSprite(sound->IsSoundOn() ? m_TickSprite.get() : m_XSprite.get());
+    if (m_MusicImage) m_MusicImage->SetSprite(sound->IsMusicOn() ? m_TickSprite.get() : m_XSprite.get());
+}
+
+} // namespace Kelvo::Trezmo::UI
