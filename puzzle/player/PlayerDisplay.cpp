@@ -98,11 +98,12 @@ void PlayerDisplay::ResetColor() {
 void PlayerDisplay::Animate(std::function<void()> onCompleted) {
     StopAllRoutines();
     const PlayerThemeData& data = m_Data.get();
+    const float rate = data.animationRate;
     switch (m_State.get()) {
-    case State::IDLE: StartRoutine(DoAnimate(data.idleAnimation, true, data.animationRate, std::move(onCompleted))); break;
-    case State::RUNNING: StartRoutine(DoAnimate(data.runAnimation, true, data.animationRate, std::move(onCompleted))); break;
+    case State::IDLE: StartRoutine(DoAnimate(data.idleAnimation, true, rate, std::move(onCompleted))); break;
+    case State::RUNNING: StartRoutine(DoAnimate(data.runAnimation, true, rate, std::move(onCompleted))); break;
     case State::DIED:
-    case State::WON: StartRoutine(DoAnimate(data.dieAnimation, false, data.animationRate, std::move(onCompleted))); break;
+    case State::WON: StartRoutine(DoAnimate(data.dieAnimation, false, rate, std::move(onCompleted))); break;
     default:
         if (onCompleted) onCompleted();
         break;

@@ -79,6 +79,8 @@ public:
     glm::vec2 currentDirection() const { return m_CurrentDirection; }
     /// Whether trigger contacts are acted on now.
     bool canCollide() const { return m_CanCollide; }
+    /// Number of directions waiting in the queue.
+    int queuedCount() const { return m_MovementQueue.Count(); }
     /// The directions waiting, head first.
     const Kelvo::List<MovementTypeWithTime>& movementQueue() const { return m_MovementQueue; }
     /// Lower-left corner of the last cell sampled while sliding (or of the cell given to SetPosition).

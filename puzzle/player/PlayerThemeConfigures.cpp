@@ -82,7 +82,8 @@ std::shared_ptr<PlayerThemeConfigures> PlayerThemeConfigures::CreateDefault() {
         int price;
     };
     static constexpr Entry kThemes[] = {
-        {"blob", "Blob", 0}, {"robot", "Robot", 200}, {"frog", "Frog", 200}, {"cat", "Cat", 200}, {"ghost", "Ghost", 200},
+        {"blob", "Blob", 0},  {"robot", "Robot", 200}, {"frog", "Frog", 200},
+        {"cat", "Cat", 200},  {"ghost", "Ghost", 200},
     };
     auto configures = std::make_shared<PlayerThemeConfigures>();
     int id = 0;
