@@ -1,14 +1,20 @@
 // The game's build list.
 #include "content/BuildList.h"
 
+#include "content/GamePlayScene.h"
+#include "content/GameSetup.h"
+#include "content/GlobalScene.h"
 #include "content/HomeScene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace content {
 
 void RegisterBuildList() {
+    GameSetup::Run();
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kHomeScene, BuildHomeScene);
+    engine::SceneManager::AddToBuildList(kGamePlayScene, BuildGamePlayScene);
+    engine::SceneManager::AddToBuildList(kGlobalScene, BuildGlobalScene);
 }
 
 } // namespace content

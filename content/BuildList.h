@@ -3,7 +3,8 @@
 
 namespace content {
 
-/// Puts the game's scenes into engine::SceneManager's build list, the first scene first.
+/// Runs the start-up registration (GameSetup), then puts the game's scenes into engine::SceneManager's build
+/// list: "Home" first, then "GamePlay" and "Global".
 void RegisterBuildList();
 
 } // namespace content

@@ -10,7 +10,8 @@ namespace content {
 /// Name of the first scene of the build list.
 inline constexpr const char* kHomeScene = "Home";
 
-/// Builds the placeholder "Home" scene: one "Main Camera" (tagged "MainCamera") looking at the origin.
+/// Builds the placeholder "Home" scene: one "Main Camera" (tagged "MainCamera") looking at the origin, and a
+/// "Tap to play" hint; a tap anywhere loads "GamePlay".
 void BuildHomeScene(engine::Scene& scene);
 
 } // namespace content

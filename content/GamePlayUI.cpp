@@ -1,0 +1,148 @@
+// GamePlayUI: layout and wiring of the puzzle's screens.
+#include "content/GamePlayUI.h"
+
+#include "content/UIParts.h"
+#include "puzzle/ui/CanvasResize.h"
+#include "puzzle/ui/GUIComingSoon.h"
+#include "puzzle/ui/GUILevelController.h"
+#include "puzzle/ui/GUILose.h"
+#include "puzzle/ui/GUITransition.h"
+#include "puzzle/ui/GUIWin.h"
+#include "puzzle/ui/GameDisplay.h"
+
+#include "engine/object/Objects.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+
+namespace content {
+namespace {
+
+using namespace Kelvo::Trezmo::UI;
+using U = UIParts;
+
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec2 kBottom{0.5f, 0.0f};
+const engine::Color kShadow = engine::Color::Black();
+
+GUILevelController* BuildHud(engine::Transform* safeArea) {
+    engine::RectTransform* hud = U::Rect("LevelHud", safeArea, kTop, {1080.0f, 260.0f}, {0.0f, -130.0f});
+    auto* controller = hud->gameObject().AddComponent<GUILevelController>();
+    engine::RectTransform* badge = U::Rect("LevelBadge", hud, kCentre, {460.0f, 140.0f}, {0.0f, 30.0f});
+    U::ImageOn(badge, "sprites/ui/level_badge.svg");
+    controller->m_LevelText = U::Label(U::Stretch("LevelText", badge), "Level 1", 58, true, U::TEXT);
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec2 at{-100.0f + 100.0f * static_cast<float>(i), -85.0f};
+        U::ImageOn(U::Rect("CheckOff" + std::to_string(i), hud, kCentre, {72.0f, 72.0f}, at), "sprites/ui/check_off.svg");
+        engine::Image* on =
+            U::ImageOn(U::Rect("CheckOn" + std::to_string(i), hud, kCentre, {72.0f, 72.0f}, at), "sprites/ui/check_on.svg");
+        controller->m_CheckBoxImages.Add(engine::Ref<engine::Image>(on));
+    }
+    return controller;
+}
+
+GUIWin* BuildWin(engine::Transform* canvas) {
+    engine::RectTransform* root = U::Stretch("WinScreen", canvas);
+    auto* win = root->gameObject().AddComponent<GUIWin>();
+    engine::RectTransform* container = U::Stretch("WinContainer", root);
+    win->m_Container = &container->gameObject();
+    U::ImageOn(U::Stretch("WinDim", container), "", kShadow.WithAlpha(0.45f));
+    engine::RectTransform* banner = U::Rect("WinBanner", container, kCentre, {800.0f, 320.0f}, {0.0f, 160.0f});
+    U::ImageOn(banner, "sprites/ui/win_banner.svg");
+    U::Label(U::Rect("WinTitle", banner, kCentre, {560.0f, 110.0f}, {0.0f, -10.0f}), "Level complete!", 52, true, U::TEXT);
+    U::Label(U::Rect("WinHint", container, kCentre, {900.0f, 100.0f}, {0.0f, -90.0f}), "Tap to continue", 46, false,
+             U::TEXT);
+    return win;
+}
+
+GUILose* BuildLose(engine::Transform* canvas) {
+    engine::RectTransform* root = U::Stretch("LoseScreen", canvas);
+    auto* lose = root->gameObject().AddComponent<GUILose>();
+    engine::Ref<GUILose> self(lose);
+    lose->m_ShadowImage = U::ImageOn(U::Stretch("LoseShadow", root), "", engine::Color::Clear(), true);
+    engine::RectTransform* panel = U::Rect("LosePanel", root, kCentre, {900.0f, 1100.0f}, {0.0f, 2000.0f});
+    lose->m_ContainerRectTrans = panel;
+    U::ImageOn(panel, "sprites/ui/panel.svg");
+    U::Label(U::Rect("LoseTitle", panel, kCentre, {700.0f, 120.0f}, {0.0f, 445.0f}), "Continue?", 66, true, U::TEXT);
+    lose->m_ProgressText = U::Label(U::Rect("LoseCountdown", panel, kCentre, {400.0f, 170.0f}, {0.0f, 250.0f}), "7s",
+                                    130, true, U::ACCENT);
+    engine::RectTransform* balance = U::Rect("CoinBalance", panel, kCentre, {400.0f, 100.0f}, {0.0f, 80.0f});
+    U::ImageOn(U::Rect("CoinIcon", balance, kCentre, {80.0f, 80.0f}, {-70.0f, 0.0f}), "sprites/ui/coin_icon.svg");
+    lose->m_CurrentCoinText = U::Label(U::Rect("CoinText", balance, kCentre, {200.0f, 100.0f}, {50.0f, 0.0f}), "0", 60,
+                                       true, U::ACCENT);
+
+    engine::RectTransform* buy = U::Rect(GamePlayUI::BUY_TO_CONTINUE, panel, kCentre, {420.0f, 170.0f}, {0.0f, -120.0f});
+    U::ButtonOn(buy, "sprites/ui/button_continue.svg", [self] {
+        if (self) self->BuyToContinue();
+    });
+    lose->m_CostToContinueText =
+        U::Label(U::Rect("CostText", buy, kCentre, {90.0f, 100.0f}, {-40.0f, 0.0f}), "5", 56, true, U::TEXT);
+    U::Label(U::Rect("BuyLabel", buy, kCentre, {220.0f, 100.0f}, {90.0f, 0.0f}), "Continue", 42, true, U::TEXT);
+
+    engine::RectTransform* video = U::Rect(GamePlayUI::WATCH_TO_CONTINUE, panel, kCentre, {420.0f, 170.0f}, {0.0f, -320.0f});
+    U::ButtonOn(video, "sprites/ui/button_video.svg", [self] {
+        if (self) self->WatchToContinue();
+    });
+    lose->m_WatchVideoButton = &video->gameObject();
+    lose->m_WatchToContinueText =
+        U::Label(U::Rect("VideoLabel", video, kCentre, {260.0f, 100.0f}, {60.0f, 0.0f}), "Watch video", 38, true, U::TEXT);
+
+    engine::RectTransform* close = U::Rect(GamePlayUI::CLOSE_LOSE, panel, kCentre, {140.0f, 140.0f}, {370.0f, 470.0f});
+    U::ButtonOn(close, "sprites/ui/button_close.svg", [self] {
+        if (self) self->Close();
+    });
+    return lose;
+}
+
+GUIComingSoon* BuildComingSoon(engine::Transform* canvas) {
+    engine::RectTransform* root = U::Stretch("ComingSoonScreen", canvas);
+    auto* soon = root->gameObject().AddComponent<GUIComingSoon>();
+    engine::Ref<GUIComingSoon> self(soon);
+    soon->m_ShadowImage = U::ImageOn(U::Stretch("ComingSoonShadow", root), "", engine::Color::Clear(), true);
+    engine::RectTransform* panel = U::Rect("ComingSoonPanel", root, kCentre, {900.0f, 700.0f}, {0.0f, 1500.0f});
+    soon->m_ContainerRectTrans = panel;
+    U::ImageOn(panel, "sprites/ui/panel_small.svg");
+    U::Label(U::Rect("ComingSoonTitle", panel, kCentre, {760.0f, 120.0f}, {0.0f, 245.0f}), "Coming soon!", 64, true,
+             U::TEXT);
+    U::Label(U::Rect("ComingSoonText", panel, kCentre, {760.0f, 160.0f}, {0.0f, 80.0f}),
+             "You have played every level.\nNew ones are on their way!", 40, false, U::TEXT);
+    engine::RectTransform* last = U::Rect(GamePlayUI::PLAY_LAST_LEVEL, panel, kCentre, {160.0f, 160.0f}, {-250.0f, -150.0f});
+    U::ButtonOn(last, "sprites/ui/button_restart.svg", [self] {
+        if (self) self->PlayLastLevel();
+    });
+    engine::RectTransform* first = U::Rect(GamePlayUI::PLAY_FROM_START, panel, kCentre, {420.0f, 170.0f}, {110.0f, -150.0f});
+    U::ButtonOn(first, "sprites/ui/button_play.svg", [self] {
+        if (self) self->PlayFromStart();
+    });
+    U::Label(U::Rect("PlayFromStartLabel", first, kCentre, {260.0f, 100.0f}, {60.0f, 0.0f}), "Level 1", 44, true, U::TEXT);
+    return soon;
+}
+
+} // namespace
+
+GameDisplay* GamePlayUI::Build(engine::Transform* camera) {
+    engine::GameObject* canvasObject = engine::CreateGameObject("GameCanvas");
+    auto* canvasRect = canvasObject->AddComponent<engine::RectTransform>();
+    canvasObject->AddComponent<engine::Canvas>();
+    canvasObject->AddComponent<engine::CanvasScaler>();
+    engine::RectTransform* safeArea = U::Stretch("SafeArea", canvasRect);
+    canvasObject->AddComponent<CanvasResize>(); // after SafeArea exists: it anchors that child when it wakes
+
+    auto* display = canvasObject->AddComponent<GameDisplay>();
+    display->m_CameraTransform = camera;
+    display->m_LevelDisplayController = BuildHud(safeArea);
+    display->m_InstructionText =
+        U::Label(U::Rect("InstructionText", safeArea, kBottom, {980.0f, 130.0f}, {0.0f, 110.0f}),
+                 "Swipe to slide. Paint every tile!", 44, false, U::TEXT);
+    display->m_WinController = BuildWin(canvasRect);
+    display->m_LoseController = BuildLose(canvasRect);
+    display->m_ComingSoonController = BuildComingSoon(canvasRect);
+
+    engine::RectTransform* fade = U::Stretch("Transition", canvasRect);
+    auto* transition = fade->gameObject().AddComponent<GUITransition>();
+    transition->m_TransitionImage = U::ImageOn(fade, "", engine::Color::Black());
+    display->m_Transition = transition;
+    return display;
+}
+
+} // namespace content
