@@ -12,11 +12,25 @@
 #include "engine/render/Renderer2D.h"
 #include "engine/scene/SceneManager.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <iostream>
 #include <thread>
 
 namespace engine {
+namespace {
+
+// F11: the window fills the desktop, or goes back to a window; the picture stays whole, letterboxed.
+void ToggleFullscreen(RenderDevice& device) {
+    SDL_Window* window = device.sdl() ? SDL_RenderGetWindow(device.sdl()) : nullptr;
+    if (!window) return;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warningf("Full screen could not be switched: {}", SDL_GetError());
+}
+
+} // namespace
 
 int Runner::Run(const RunOptions& options) {
     if (SceneManager::buildList().empty()) {
@@ -77,6 +91,7 @@ int Runner::RunWindow(const RunOptions& options) {
         last = start;
         world.Frame(delta);
         if (Input::quitRequested() || Application::quitRequested()) break;
+        if (Input::GetKeyDown(Key::F11)) ToggleFullscreen(renderer.device());
         if (fps > 0) std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
                                                                std::chrono::duration<double>(1.0 / fps)));
     }

@@ -30,4 +30,11 @@ bool Input::GetKeyUp(Key key) { return State().keyUp(key); }
 std::string Input::inputString() { return State().text(); }
 bool Input::quitRequested() { return State().quitRequested(); }
 
+namespace {
+bool g_escapeQuits = true;
+} // namespace
+
+bool Input::escapeQuits() { return g_escapeQuits; }
+void Input::SetEscapeQuits(bool quits) { g_escapeQuits = quits; }
+
 } // namespace engine

@@ -35,8 +35,12 @@ public:
     static bool GetKeyUp(Key key);
     /// UTF-8 text typed this frame (for input fields).
     static std::string inputString();
-    /// True once the window was closed or Escape was pressed.
+    /// True once the window was closed, or Escape was pressed while Escape quits.
     static bool quitRequested();
+    /// Whether Escape asks to quit (true unless the game takes Escape over; for the whole process).
+    static bool escapeQuits();
+    /// Lets the game take Escape over (false): it is then only a key, and the game decides what it does.
+    static void SetEscapeQuits(bool quits);
 };
 
 } // namespace engine

@@ -1,6 +1,8 @@
 // InputState: folding raw events into the touches, pointer, keys and text of one frame.
 #include "engine/input/InputState.h"
 
+#include "engine/input/Input.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -139,7 +141,7 @@ bool InputState::KeyChange(Key k, bool down) {
     if (down ? m_keyUp[i] : m_keyDown[i]) return false;
     m_keyHeld[i] = down;
     (down ? m_keyDown : m_keyUp)[i] = true;
-    if (down && k == Key::Escape) m_quit = true;
+    if (down && k == Key::Escape && Input::escapeQuits()) m_quit = true;
     return true;
 }
 

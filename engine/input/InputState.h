@@ -44,7 +44,7 @@ public:
     bool keyUp(Key k) const { return m_keyUp[Index(k)]; }
     /// UTF-8 text typed this frame.
     const std::string& text() const { return m_text; }
-    /// True once the window was closed or Escape pressed; stays true.
+    /// True once the window was closed or Escape pressed (while Input::escapeQuits()); stays true.
     bool quitRequested() const { return m_quit; }
     /// Forgets everything, the quit request included.
     void Reset();
