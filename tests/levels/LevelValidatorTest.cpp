@@ -27,6 +27,8 @@ const std::vector<Broken> kBroken = {
     {"FloorBesideAHole", {"#####", "#S..#", "## ##", "#####"}, "walkable cell at column 2 row 1 touches the empty cell"},
     {"UnreachableCell", {"#####", "#S#.#", "#####"}, "FILLABLE_TILE cell at column 3 row 1 cannot be reached"},
     {"CellOnlyBehindADeathZone", {"#####", "#SZ.#", "#####"}, "cell at column 3 row 1 cannot be reached"},
+    {"SwipeRoundAShifterRing", {"######", "#rS.7#", "#.##.#", "#L..J#", "######"},
+     "the swipe RIGHT from column 2 row 1 never stops"},
     {"CellOnlyReachedByStoppingOnSpikes", {"#####", "#S.##", "##.##", "#X.##", "#####"}, "cannot be reached"},
 };
 

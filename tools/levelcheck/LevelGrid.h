@@ -14,6 +14,7 @@ namespace levelcheck {
 struct GridCell {
     int x = 0;
     int y = 0;
+    /// Same column and row.
     bool operator==(const GridCell&) const = default;
 };
 

@@ -93,6 +93,7 @@ LevelSolver::LevelSolver(const LevelGrid& grid) : m_Grid(grid) {
         std::vector<Move> moves;
         for (Direction d : kDirections) {
             const SlideResult slide = SlideRules::Slide(grid, m_Stops[s], d);
+            if (slide.end == SlideEnd::Endless) m_Endless.push_back({m_Stops[s], d});
             if (!slide.Safe()) continue;
             Move move{d, 0, std::vector<uint64_t>(static_cast<size_t>(m_Words), 0)};
             for (GridCell cell : slide.path) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace levelcheck {
@@ -43,6 +44,8 @@ public:
     Solution Solve(const SolveLimits& limits = {}) const;
     /// Paintable cells that no line of safe swipes from the start ever passes, in scan order.
     std::vector<GridCell> Unreachable() const;
+    /// Swipes from cells the character can stand on that never end (shifters or teleports sending it round).
+    const std::vector<std::pair<GridCell, Direction>>& EndlessSwipes() const { return m_Endless; }
     /// Cells the character can come to stand on, the start included.
     int StandingCells() const { return static_cast<int>(m_Stops.size()); }
     /// Number of paintable cells.
@@ -63,6 +66,7 @@ private:
     std::vector<int> m_PaintBit;            ///< by scan index: bit of a paintable cell, -1 otherwise
     std::vector<GridCell> m_Stops;          ///< standing cells, the start first
     std::vector<std::vector<Move>> m_Moves; ///< by standing cell
+    std::vector<std::pair<GridCell, Direction>> m_Endless;
 };
 
 } // namespace levelcheck

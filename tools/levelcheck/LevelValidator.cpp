@@ -54,6 +54,9 @@ std::vector<std::string> LevelValidator::Check(const LevelGrid& grid, const Size
 
     if (starts.size() == 1) {
         const LevelSolver solver(grid);
+        for (const auto& [cell, direction] : solver.EndlessSwipes())
+            problems.push_back(fmt::format("the swipe {} from {} never stops: shifters or teleports send the "
+                                           "character round for ever", DirectionName(direction), Where(cell)));
         for (GridCell cell : solver.Unreachable())
             problems.push_back(fmt::format("the {} cell at {} cannot be reached", CellRules::Name(*grid.At(cell)),
                                            Where(cell)));
