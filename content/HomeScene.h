@@ -1,4 +1,4 @@
-// The "Home" scene: for now a placeholder first scene with only the main camera, until the real one lands.
+// The "Home" scene: the first scene of the build list, the menu the application opens on.
 #pragma once
 
 namespace engine {
@@ -10,8 +10,8 @@ namespace content {
 /// Name of the first scene of the build list.
 inline constexpr const char* kHomeScene = "Home";
 
-/// Builds the placeholder "Home" scene: one "Main Camera" (tagged "MainCamera") looking at the origin, and a
-/// "Tap to play" hint; a tap anywhere loads "GamePlay".
+/// Builds "Home" (see HomeScreen): the main menu with the title and "Play", which loads "GamePlay", an about
+/// popup, and the "Main Camera" (tagged "MainCamera").
 void BuildHomeScene(engine::Scene& scene);
 
 } // namespace content

@@ -10,6 +10,11 @@ void GUIShop_CharacterItem::Configure(const Kelvo::Trezmo::Player::PlayerThemeDa
     m_OnPressedBuy = std::move(buy);
     m_OnPressedSelect = std::move(select);
     m_Data = data;
+    // Each card and its buttons carry the character's id in their names, so they can be told apart by name.
+    const std::string suffix = "_" + std::to_string(data.id);
+    VGameObject()->name = "ShopCharacter" + suffix;
+    if (m_BuyButtonObject) m_BuyButtonObject->name = std::string(BUY_BUTTON_NAME) + suffix;
+    if (m_SelectButtonObject) m_SelectButtonObject->name = std::string(SELECT_BUTTON_NAME) + suffix;
     UpdateState(state);
     if (m_Display) m_Display->SetSprite(data.idleAnimation.empty() ? nullptr : data.idleAnimation.front());
     if (m_NameText) m_NameText->SetText(data.name);

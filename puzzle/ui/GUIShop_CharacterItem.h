@@ -21,6 +21,10 @@ class GUIShop_CharacterItem : public Kelvo::Trezmo::BaseBehaviour {
 public:
     /// Called with the character's id by the buy or the select button.
     using Callback = std::function<void(int characterId)>;
+    /// Configure names the buy button this, followed by "_" and the character's id.
+    static constexpr const char* BUY_BUTTON_NAME = "BuyCharacterButton";
+    /// Configure names the select button this, followed by "_" and the character's id.
+    static constexpr const char* SELECT_BUTTON_NAME = "SelectCharacterButton";
 
     /// The character's picture: the first idle frame (scene data).
     Kelvo::RefField<engine::Image> m_Display;
@@ -35,8 +39,8 @@ public:
     /// The price in coins (scene data).
     Kelvo::RefField<engine::Text> m_PriceText;
 
-    /// Keeps both callbacks and a copy of the theme, shows the state, the first idle frame, the name and
-    /// the price.
+    /// Keeps both callbacks and a copy of the theme, names the card "ShopCharacter_<id>" and its buttons
+    /// after the id, shows the state, the first idle frame, the name and the price.
     void Configure(const Kelvo::Trezmo::Player::PlayerThemeData& data, GUIShop_CharacterState state, Callback buy,
                    Callback select);
     /// NOT_BOUGHT_YET: buy button only; BOUGHT_NOT_SELECT: select button only; any other value: marker only.
