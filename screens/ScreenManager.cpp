@@ -387,8 +387,4 @@ void ScreenManager::RemoveFirst(ScreenList& list, const BaseScreen* screen) {
     if (it != list.end()) list.erase(it);
 }
 
-bool ScreenManager::Contains(const ScreenList& list, const BaseScreen* screen) {
-    return std::any_of(list.begin(), list.end(), [&](const auto& r) { return r.get() == screen; });
-}
-
 } // namespace ScreenMgr

@@ -118,7 +118,6 @@ private:
     static void InsertionSort(ScreenList* list);
     static int CompareBaseScreens(const BaseScreen* x, const BaseScreen* y);
     static void RemoveFirst(ScreenList& list, const BaseScreen* screen);
-    static bool Contains(const ScreenList& list, const BaseScreen* screen);
     static std::string MissingName(const std::string& operation, const std::string& screenName);
 
     engine::Ref<BaseScreen> m_current;                                   // Current
