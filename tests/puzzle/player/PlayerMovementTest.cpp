@@ -1,11 +1,13 @@
 // The slide: one cell per step until a wall, painting on the way, landing, the direction queue, teleports.
 #include "PlayFixture.h"
 
+#include "feedback/HandAnimation.h"
 #include "puzzle/tiles/TeleportTile.h"
 
 #include "engine/object/Objects.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -191,6 +193,36 @@ TEST_F(PlayFixture, LandingEffectShowsForItsSixFramesAndGoesBackToThePool) {
     host->StepSeconds(0.1);
     EXPECT_FALSE(effect->activeSelf());
     EXPECT_EQ(renderer->sprite(), nullptr);
+}
+
+// The instruction list drives the hand: each accepted swipe shows the next expected one, the last hides it.
+TEST_F(PlayFixture, TheTutorialHandShowsEachExpectedSwipeInTurn) {
+    ASSERT_TRUE(StartLevel(kHall));
+    player->ForceMovingFollowInstructions(
+        Kelvo::List<PlayerMovementType>{PlayerMovementType::RIGHT, PlayerMovementType::UP, PlayerMovementType::LEFT,
+                                        PlayerMovementType::DOWN});
+    engine::Transform& hand = manager->handAnimation()->transform();
+    struct Shown {
+        glm::vec2 start;
+        float rotation;
+    };
+    auto expectHand = [&](Shown s, const char* when) {
+        EXPECT_THAT(glm::vec2(hand.localPosition()), Near(s.start)) << when;
+        EXPECT_NEAR(hand.localRotation(), s.rotation, 1e-4f) << when;
+    };
+    expectHand({{-1.0f, -6.5f}, 0.0f}, "at the start: right");
+    host->Swipe(engine::SwipeDirection::Left); // not the expected one
+    expectHand({{-1.0f, -6.5f}, 0.0f}, "after a wrong swipe: still right");
+    EXPECT_EQ(movement->currentMovementType(), PlayerMovementType::NONE);
+    host->Swipe(engine::SwipeDirection::Right);
+    expectHand({{0.5f, -6.5f}, 90.0f}, "then up");
+    host->Swipe(engine::SwipeDirection::Up);
+    expectHand({{1.0f, -6.5f}, 0.0f}, "then left");
+    host->Swipe(engine::SwipeDirection::Left);
+    expectHand({{0.5f, -5.5f}, 90.0f}, "then down");
+    host->Swipe(engine::SwipeDirection::Down);
+    expectHand({{0.0f, -6.5f}, 0.0f}, "hidden at rest");
+    EXPECT_FALSE(engine::TweenManager::Get().IsPlaying(Kelvo::Trezmo::Tutorial::HandAnimation::HAND_MOVING_SEQ));
 }
 
 } // namespace
