@@ -6,7 +6,11 @@
 #include "core/Consts.h"
 #include "puzzle/level/TilePrefabPairConfigures.h"
 
+#include "puzzle/player/PlayerInput.h"
+
 #include "engine/object/Objects.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/object/Resources.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -65,6 +69,10 @@ struct Catalogue {
             {'l', {WorldTileType::SKULL_FLYING_LEFT, false, HazardTemplates::Skull(SkullMovementDirection::LEFT)}},
             {'u', {WorldTileType::SKULL_FLYING_UP, false, HazardTemplates::Skull(SkullMovementDirection::UP)}},
             {'d', {WorldTileType::SKULL_FLYING_DOWN, false, HazardTemplates::Skull(SkullMovementDirection::DOWN)}},
+            // Paintable kinds other than plain floor; only their kind matters to the hazards.
+            {'T', {WorldTileType::TELEPORT_VERTICLE_1, false, HazardTemplates::Fillable()}},
+            {'H', {WorldTileType::SHIFTER_TOP_RIGHT, false, HazardTemplates::Fillable()}},
+            {'W', {WorldTileType::TIMER_WALL, false, HazardTemplates::Fillable()}},
         };
         for (const auto& [c, kind] : kinds) {
             const std::string name = std::string("fixture/") + c;
@@ -106,6 +114,8 @@ void HazardFixture::SetUp() {
 
 void HazardFixture::TearDown() {
     loader = nullptr;
+    manager = nullptr;
+    player = nullptr;
     host.reset();
 }
 
@@ -138,6 +148,50 @@ Kelvo::Trezmo::Tiles::WorldTilePtr HazardFixture::TileAt(int column, int row) co
 glm::vec2 HazardFixture::Centre(int column, int row) const {
     auto tile = TileAt(column, row);
     return tile ? glm::vec2(tile->WorldLocation()) + glm::vec2(0.5f) : glm::vec2(0.0f);
+}
+
+Kelvo::Trezmo::Player::Player* HazardFixture::AddCharacter(int column, int row) {
+    using namespace Kelvo::Trezmo::Player;
+    engine::GameObject* go = engine::CreateGameObject("Player");
+    go->tag = "Player";
+    go->SetLayer(engine::LayerMask::NameToLayer("Player"));
+    auto* body = go->AddComponent<engine::Rigidbody2D>();
+    body->SetGravityScale(0.0f);
+    auto* box = go->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({0.8f, 0.8f});
+    box->SetIsTrigger(true);
+    auto* movement = go->AddComponent<PlayerMovement>();
+    movement->m_Rigidbody = body;
+    movement->m_WhatIsWallMask = engine::LayerMask(WallMask());
+    auto* input = go->AddComponent<PlayerInput>();
+    player = go->AddComponent<Player>();
+    player->m_Movement = movement;
+    player->m_Input = input;
+
+    engine::GameObject* managerObject = engine::CreateGameObject("GameManager");
+    manager = managerObject->AddComponent<Kelvo::Trezmo::GameManager>();
+    manager->SetEnabled(false); // the state routines would drive screens the fixture does not have
+    manager->m_LevelLoader = loader;
+    manager->m_Player = player;
+
+    Step(); // the character parks itself before its first frame
+    player->Configure(manager);
+    player->SetPosition(glm::vec3(Centre(column, row), 0.0f));
+    player->CanPlay(true);
+    Step();
+    return player;
+}
+
+void HazardFixture::Swipe(Kelvo::Trezmo::Player::PlayerMovementType direction) {
+    if (player) player->MoveDirection(direction);
+}
+
+bool HazardFixture::Died() const { return manager && manager->state() == Kelvo::Trezmo::GameState::Lose; }
+
+glm::ivec2 HazardFixture::CharacterCell() const {
+    if (!player || !loader || !loader->LevelMapHandler()) return {-1, -1};
+    const glm::ivec3 cell = loader->LevelMapHandler()->WorldToCell(player->transform().position());
+    return {cell.x, -1 - cell.y};
 }
 
 double HazardFixture::Now() { return engine::Time::time(); }

@@ -2,8 +2,12 @@
 // hazard templates in its catalogue, for the hazard tests.
 #pragma once
 
+#include "puzzle/flow/GameManager.h"
 #include "puzzle/level/LevelLoader.h"
 #include "puzzle/level/WorldTile.h"
+#include "puzzle/player/Player.h"
+#include "puzzle/player/PlayerMovement.h"
+#include "puzzle/player/PlayerMovementType.h"
 
 #include "engine/host/TestHost.h"
 #include "engine/object/GameObject.h"
@@ -21,7 +25,8 @@ namespace hazard_test {
 
 /// Loads maps written as rows of characters, top row first, one character a cell:
 ///   '#' wall, '.' floor, 'S' start, 'X' spike block, 'R' rock head, '>' '<' '^' 'v' cannons firing right, left,
-///   up, down, 'r' 'l' 'u' 'd' skulls starting right, left, up, down, ' ' no cell.
+///   up, down, 'r' 'l' 'u' 'd' skulls starting right, left, up, down, 'T' teleport, 'H' shifter and 'W' timer
+///   wall (plain paintable cells of those kinds), ' ' no cell.
 /// Column c of row r is the cell (c, -1 - r), as in the game's levels; the loader then centres the level.
 class HazardFixture : public ::testing::Test {
 public:
@@ -47,6 +52,17 @@ public:
     /// World position of the centre of the cell at column c, row r.
     glm::vec2 Centre(int column, int row) const;
 
+    /// Puts the character (tag "Player", a 0.8 x 0.8 trigger on a dynamic body, the game's movement) on the
+    /// centre of the cell, with a game manager that holds the loader and the character and runs no state
+    /// routines, and switches play on. Call after LoadMap.
+    Kelvo::Trezmo::Player::Player* AddCharacter(int column, int row);
+    /// Sends a swipe to the character.
+    void Swipe(Kelvo::Trezmo::Player::PlayerMovementType direction);
+    /// True once the character has died (the game manager entered Lose).
+    bool Died() const;
+    /// The cell (column, row) of the map the character is in.
+    glm::ivec2 CharacterCell() const;
+
     /// Runs frames of 1/60 s.
     void Step(int frames = 1) { host->Step(frames); }
     /// Game seconds since the world started.
@@ -58,6 +74,8 @@ public:
 
     std::unique_ptr<engine::TestHost> host;
     Kelvo::Trezmo::Level::LevelLoader* loader = nullptr;
+    Kelvo::Trezmo::GameManager* manager = nullptr;
+    Kelvo::Trezmo::Player::Player* player = nullptr;
     double configuredAt = 0.0; // game time of the frame in which Configure ran
 };
 

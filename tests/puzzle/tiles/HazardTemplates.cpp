@@ -34,10 +34,10 @@ engine::GameObject& Child(engine::GameObject& parent, const std::string& name, g
     return *go;
 }
 
-// Adds the states in order (the first is the default), each playing the clip "<object>_<state>".
-engine::Animator* States(engine::GameObject& go, const std::string& object, std::initializer_list<const char*> states) {
+// Adds the states in order (the first is the default), each playing the clip "<prefix><state>".
+engine::Animator* States(engine::GameObject& go, const std::string& prefix, std::initializer_list<const char*> states) {
     auto* animator = go.AddComponent<engine::Animator>();
-    for (const char* state : states) EXPECT_TRUE(animator->AddState(state, object + "_" + state)) << object << state;
+    for (const char* state : states) EXPECT_TRUE(animator->AddState(state, prefix + state)) << prefix << state;
     return animator;
 }
 
@@ -68,7 +68,7 @@ engine::PrefabPtr HazardTemplates::Fillable() {
 engine::PrefabPtr HazardTemplates::SpikeRow() {
     return engine::MakePrefab("Spike Row", [](engine::GameObject& go) {
         go.AddComponent<engine::SpriteRenderer>();
-        States(go, "spike_row", {"disappear", "action_spike"});
+        States(go, "spike_row_", {"disappear", "action_spike"});
         Box(go, {0.9f, 0.9f}, true);
         go.AddComponent<SpikeTrigger>();
     });
@@ -87,7 +87,7 @@ engine::PrefabPtr HazardTemplates::RockHead() {
         go.tag = "Big Head";
         go.SetLayer(WallLayer());
         go.AddComponent<engine::SpriteRenderer>();
-        States(go, "rock_head", {"idle", "attack", "back_to_idle"});
+        States(go, "rock_head_", {"idle", "attack", "back_to_idle"});
         Box(go, {1.0f, 1.0f}, false);
         go.AddComponent<RockHeadTile>();
     });
@@ -105,7 +105,7 @@ engine::PrefabPtr HazardTemplates::Bullet() {
         explosion.AddComponent<engine::SpriteRenderer>();
         bullet->m_ExplosionTrans = &explosion.transform();
         bullet->m_ExplosionAnimator =
-            States(explosion, "cannon_explosion", {"bullet_waiting_for_explode", "bullet_explode"});
+            States(explosion, "cannon_explosion_", {"bullet_waiting_for_explode", "bullet_explode"});
     });
 }
 
@@ -115,7 +115,7 @@ engine::PrefabPtr HazardTemplates::Cannon(WorldTileType type) {
         go.tag = "Cannon";
         go.SetLayer(WallLayer());
         go.AddComponent<engine::SpriteRenderer>();
-        States(go, "cannon", {"idle", "fire"});
+        States(go, "cannon_", {"idle", "fire"});
         Box(go, {1.0f, 1.0f}, false);
         auto* cannon = go.AddComponent<CannonTile>();
         cannon->m_Type = type;
@@ -135,7 +135,7 @@ engine::PrefabPtr HazardTemplates::Skull(SkullMovementDirection direction) {
         engine::GameObject& skull = Child(go, "Skull");
         skull.tag = "Skull";
         skull.AddComponent<engine::SpriteRenderer>();
-        States(skull, "skull", {"fly"});
+        States(skull, "skull_", {"fly"});
         Box(skull, {0.6f, 0.6f}, true);
         tile->m_SkullRigidbody = MovedByVelocity(skull);
         tile->m_SkullTransform = &skull.transform();
@@ -143,7 +143,7 @@ engine::PrefabPtr HazardTemplates::Skull(SkullMovementDirection direction) {
         engine::GameObject& effect = Child(go, "Effect");
         effect.AddComponent<engine::SpriteRenderer>();
         tile->m_SkullEffectTrans = &effect.transform();
-        tile->m_SkullEffectAnimator = States(effect, "skull_bounce_effect", {"effect_idle", "effect_show"});
+        tile->m_SkullEffectAnimator = States(effect, "skull_bounce_", {"effect_idle", "effect_show"});
     });
 }
 

@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace hazard_test {
@@ -82,6 +83,53 @@ TEST_F(RockHeadTileTest, LayerSwitchIsSeenByARayInTheSameStep) {
     EXPECT_TRUE(seesWall());
     EXPECT_FALSE(rock->isAttacking());
 }
+
+TEST_F(RockHeadTileTest, CharacterSlidingAtARestingRockHeadStopsInTheCellBefore) {
+    ASSERT_TRUE(LoadMap({
+        "#######",
+        "#S...R#",
+        "#######",
+    }));
+    AddCharacter(1, 1);
+    ASSERT_FALSE(At<RockHeadTile>(5, 1)->isAttacking());
+    Swipe(Kelvo::Trezmo::Player::PlayerMovementType::RIGHT);
+    Step(12);
+    EXPECT_EQ(CharacterCell(), glm::ivec2(4, 1));
+    EXPECT_FALSE(Died());
+}
+
+struct ContactPhase {
+    const char* name;
+    bool attacking; // whether the contact begins in the attack or in the release that follows it
+    bool dies;
+};
+
+class RockHeadContactTest : public RockHeadTileTest, public ::testing::WithParamInterface<ContactPhase> {};
+
+TEST_P(RockHeadContactTest, OnlyAContactBeginningDuringTheAttackKills) {
+    ASSERT_TRUE(LoadMap({
+        "#######",
+        "#S..R.#",
+        "#.#####",
+        "#######",
+    }));
+    AddCharacter(1, 1);
+    auto* rock = At<RockHeadTile>(4, 1);
+    while (!rock->isAttacking()) Step();
+    if (!GetParam().attacking)
+        while (rock->isAttacking()) Step(); // the 0.1 s release: harmless, and still passable
+    Swipe(Kelvo::Trezmo::Player::PlayerMovementType::RIGHT);
+    Step(5);
+    EXPECT_EQ(Died(), GetParam().dies);
+    EXPECT_EQ(host->LogContains("Player should be died by Porcupine Fish!"), GetParam().dies);
+    if (!GetParam().dies) {
+        EXPECT_EQ(CharacterCell(), glm::ivec2(5, 1)); // slid through the rock head's cell
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RockHeads, RockHeadContactTest,
+                         ::testing::Values(ContactPhase{"Attack", true, true}, ContactPhase{"Release", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace hazard_test
