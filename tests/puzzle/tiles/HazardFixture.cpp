@@ -8,6 +8,7 @@
 
 #include "puzzle/player/PlayerInput.h"
 
+#include "engine/base/Log.h"
 #include "engine/object/Objects.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -113,6 +114,10 @@ void HazardFixture::SetUp() {
 }
 
 void HazardFixture::TearDown() {
+    // The hazards run without a warning or an error; only the character's deaths are written as errors.
+    for (const engine::LogLine& line : engine::Log::Captured())
+        if (line.level != engine::LogLevel::Info && line.text.rfind("Player should be died by", 0) != 0)
+            ADD_FAILURE() << "log: " << line.text;
     loader = nullptr;
     manager = nullptr;
     player = nullptr;
@@ -129,6 +134,8 @@ bool HazardFixture::LoadMap(const std::vector<std::string>& rows) {
     engine::GameObject* go = engine::CreateGameObject("LevelLoader");
     loader = go->AddComponent<Kelvo::Trezmo::Level::LevelLoader>();
     loader->m_TilePrefabPairConfigures = catalogue.pairs;
+    // Coins out of the hazards' way: objects with nothing to collide with.
+    loader->m_CoinPrefab = engine::MakePrefab("Coin", [](engine::GameObject&) {});
     bool reported = false, success = false;
     loader->LoadLevel([&](bool ok) {
         reported = true;
