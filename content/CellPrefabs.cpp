@@ -21,7 +21,7 @@
 
 #include <fmt/format.h>
 
-#include <vector>
+#include <cctype>
 
 namespace content {
 namespace {
@@ -165,10 +165,8 @@ engine::PrefabPtr Cannon(WorldTileType kind) {
 
 engine::PrefabPtr Spike() {
     engine::PrefabPtr row = CellPrefabs::SpikeRow();
+    // The block itself is a solid cell of the tile map, drawn by its runtime tile.
     return engine::MakePrefab("SPIKE", [row](engine::GameObject& go) {
-        P::OnLayer(go, "Wall");
-        P::Sprite(go, "sprites/hazards/spike/block.svg", S::CELL_ART);
-        P::Box(go, {1.0f, 1.0f}, false);
         auto* spike = go.AddComponent<SpikeTile>();
         spike->m_TriggerPrefab = row;
         spike->m_OriginalColor = engine::Color::White();
@@ -199,7 +197,20 @@ engine::PrefabPtr DeathZone() {
 
 } // namespace
 
-std::string CellPrefabs::PathOf(WorldTileType kind) { return std::string(TILES_PATH) + WorldTileTypeName(kind); }
+std::string CellPrefabs::PathOf(WorldTileType kind) {
+    // The kind's name in PascalCase: CANNON_FIRE_RIGHT is "CannonFireRight", TELEPORT_VERTICLE_1 "TeleportVerticle1".
+    std::string path = TILES_PATH;
+    bool wordStart = true;
+    for (const char* c = WorldTileTypeName(kind); *c; ++c) {
+        if (*c == '_') {
+            wordStart = true;
+            continue;
+        }
+        path += wordStart ? *c : static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+        wordStart = false;
+    }
+    return path;
+}
 
 engine::PrefabPtr CellPrefabs::SpikeRow() {
     return engine::MakePrefab("SpikeRow", [](engine::GameObject& go) {

@@ -9,8 +9,8 @@
 
 namespace content {
 
-/// Templates of the 33 cell kinds, registered with engine::Resources under "Prefabs/Tiles/<KIND>" (the
-/// kind's name as in code, "Prefabs/Tiles/CANNON_FIRE_RIGHT"), which the tile catalogue names. Paintable
+/// Templates of the 33 cell kinds, registered with engine::Resources under "Prefabs/Tiles/<Kind>" (the
+/// kind's name in PascalCase, "Prefabs/Tiles/CannonFireRight"), which the tile catalogue names. Paintable
 /// kinds draw their unpainted floor on their own renderer (their FillableTile's m_FillRenderer) over the
 /// paint of the tile map; their own art goes on a child.
 class CellPrefabs {
@@ -18,7 +18,7 @@ public:
     /// Resource folder of the cell templates.
     static constexpr const char* TILES_PATH = "Prefabs/Tiles/";
 
-    /// "Prefabs/Tiles/<KIND>".
+    /// "Prefabs/Tiles/<Kind>": "Prefabs/Tiles/Wall", "Prefabs/Tiles/TeleportVerticle1".
     static std::string PathOf(Kelvo::Trezmo::Tiles::WorldTileType kind);
     /// The template of a kind.
     static engine::PrefabPtr For(Kelvo::Trezmo::Tiles::WorldTileType kind);

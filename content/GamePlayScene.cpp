@@ -7,6 +7,7 @@
 #include "core/ObjectPooler.h"
 #include "feedback/HandAnimation.h"
 #include "feedback/SoundManager.h"
+#include "purchases/IAPCoinConfigures.h"
 #include "puzzle/flow/GameManager.h"
 #include "puzzle/level/LevelLoader.h"
 #include "puzzle/level/TilePrefabPairConfigures.h"
@@ -21,24 +22,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 
-#include <memory>
 
 namespace content {
 namespace {
 
 using namespace Kelvo::Trezmo;
-
-// Configuration assets: read once and shared by every load of the scene.
-const std::shared_ptr<Level::TilePrefabPairConfigures>& TileCatalogue() {
-    static const std::shared_ptr<Level::TilePrefabPairConfigures> catalogue =
-        Level::TilePrefabPairConfigures::LoadDefault();
-    return catalogue;
-}
-
-const std::shared_ptr<Player::PlayerThemeConfigures>& PlayerThemes() {
-    static const std::shared_ptr<Player::PlayerThemeConfigures> themes = Player::PlayerThemeConfigures::CreateDefault();
-    return themes;
-}
 
 engine::Transform* BuildCamera() {
     engine::GameObject* go = engine::CreateGameObject("Main Camera");
@@ -104,7 +92,9 @@ void BuildGamePlayScene(engine::Scene&) {
     BuildPooler();
 
     auto* loader = engine::CreateGameObject("LevelLoader")->AddComponent<Level::LevelLoader>();
-    loader->m_TilePrefabPairConfigures = TileCatalogue();
+    // Configuration assets, read at each load: the tile assets they name are cached, so this is cheap, and
+    // the catalogue always holds the very tiles the level maps are painted with.
+    loader->m_TilePrefabPairConfigures = Level::TilePrefabPairConfigures::LoadDefault();
     loader->m_CoinPrefab = engine::Resources::Load(PuzzlePrefabs::COIN);
 
     engine::GameObject* player = engine::Instantiate(engine::Resources::Load(PuzzlePrefabs::PLAYER));
@@ -120,7 +110,8 @@ void BuildGamePlayScene(engine::Scene&) {
     manager->m_Display = GamePlayUI::Build(camera);
     manager->m_LevelLoader = loader;
     manager->m_Player = player->GetComponent<Player::Player>();
-    manager->m_PlayerThemeConfigures = PlayerThemes();
+    manager->m_PlayerThemeConfigures = Player::PlayerThemeConfigures::CreateDefault();
+    manager->m_IAPCoinConfigures = Purchasing::IAPCoinConfigures::LoadDefault();
     manager->m_HandAnimation = hand->GetComponent<Tutorial::HandAnimation>();
 }
 

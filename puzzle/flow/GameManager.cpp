@@ -131,6 +131,7 @@ engine::Routine GameManager::DoWinGame() {
     PrefsUtils::SetInt(Consts::PREFS_CURRENT_COINS,
                        PrefsUtils::GetInt(Consts::PREFS_CURRENT_COINS, Consts::DEFAULT_CURRENT_COINS) +
                            m_CollectedCoinAmount);
+    m_CoinsBanked = true;
     if (m_Player) m_Player->Win();
     if (m_LevelLoader && m_LevelLoader->CheckIfLevelExist(nextLevel, nextVariant)) {
         if (m_Display) m_Display->ShowWin();
@@ -149,8 +150,6 @@ void GameManager::Win() {
 }
 
 void GameManager::Lose() {
-    // After a win the level is already advanced and its coins banked; a loss then would undo neither.
-    if (m_State == GameState::Win) return;
     m_State = GameState::Lose;
     m_TaskState = TaskState::Idle;
 }
@@ -205,6 +204,11 @@ void GameManager::KillPlayer() {
 
 void GameManager::CollectCoin() {
     m_CollectedCoinAmount += 1;
+    // The coin on the last cell painted is reported at the end of the frame in which the win routine has
+    // already banked the level's coins; it belongs to the won level all the same.
+    if (m_CoinsBanked)
+        PrefsUtils::SetInt(Consts::PREFS_CURRENT_COINS,
+                           PrefsUtils::GetInt(Consts::PREFS_CURRENT_COINS, Consts::DEFAULT_CURRENT_COINS) + 1);
     if (SoundManager* sound = Sound()) sound->PlayCoin();
 }
 

@@ -85,6 +85,7 @@ public:
     int32_t collectedCoinAmount() const { return m_CollectedCoinAmount; }
 
     /// The last paintable cell was painted (or the character died with none left): the win routine follows.
+    /// Ignored when the play is already won, so the level advances and the coins are banked once.
     void Win();
     /// The character died: the lose popup follows.
     void Lose();
@@ -100,7 +101,8 @@ public:
     void PlayFromStart();
     /// Kills the character unless the game is won or lost or the character has just been revived (spikes).
     void KillPlayer();
-    /// Counts a touched coin and plays the coin sound.
+    /// Counts a touched coin and plays the coin sound; after the win has banked the level's coins, the coin
+    /// is added to the balance at once.
     void CollectCoin();
     /// The first move of the level: the swipe instruction goes away.
     void HandleFirstSwipe();
@@ -132,6 +134,8 @@ private:
     Kelvo::Field<GameState> m_State{GameState::StartUp};
     Kelvo::Field<TaskState> m_TaskState{TaskState::Idle};
     int32_t m_CollectedCoinAmount = 0;
+    // Set once the win routine has added the level's coins to the balance; later coins are added one by one.
+    bool m_CoinsBanked = false;
 };
 
 } // namespace Kelvo::Trezmo
