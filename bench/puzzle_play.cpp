@@ -1,10 +1,14 @@
-// Headless play of a 20 x 30 level: the game manager, level loader, character and physics running frame by
-// frame while swipes come in through the input (target: at least 2,000 times faster than real time).
+// Headless play of a 20 x 30 level while swipes come in through the touch input (target: at least 2,000 times
+// faster than real time): the game's own "GamePlay" scene playing a Tiled map, and the bare puzzle (game
+// manager, level loader, character, physics) on cells with nothing but a renderer and their paint.
+#include "content/BuildList.h"
 #include "core/Consts.h"
+#include "core/GlobalData.h"
 #include "core/ObjectPooler.h"
 #include "puzzle/flow/GameManager.h"
 #include "puzzle/flow/GameState.h"
 #include "puzzle/level/LevelLoader.h"
+#include "puzzle/level/LevelPrefabLoader.h"
 #include "puzzle/level/TilePrefabPairConfigures.h"
 #include "puzzle/player/LandingEffect.h"
 #include "puzzle/player/Player.h"
@@ -14,6 +18,7 @@
 #include "puzzle/player/PlayerThemeConfigures.h"
 #include "puzzle/tiles/FillableTile.h"
 
+#include "engine/app/Application.h"
 #include "engine/host/TestHost.h"
 #include "engine/input/InputInjector.h"
 #include "engine/object/Objects.h"
@@ -29,11 +34,16 @@
 #include "engine/tilemap/Tilemap.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -42,7 +52,12 @@ using Kelvo::Trezmo::Tiles::WorldTileType;
 
 constexpr int kWidth = 20;
 constexpr int kHeight = 30;
-constexpr int kLevel = 9200; // no shipped level has this number
+// No shipped level has these numbers; each benchmark has its own, as a registered template would hide a map.
+constexpr int kBareLevel = 9200;
+constexpr int kMapLevel = 9201;
+// Each benchmark runs once, for 500 s of play: one host at a time, and the first load of "GamePlay" in a run
+// is the one that also loads "Global".
+constexpr int kFrames = 30000;
 constexpr double kFrameTime = 1.0 / 60.0;
 
 // Outer walls, wall stubs inside so slides vary in length, and one walled-in floor cell that can never be
@@ -144,6 +159,34 @@ void EnsureLayer(const char* name, int preferred) {
         if (engine::LayerMask::LayerToName(layer).empty() && engine::LayerMask::SetLayerName(layer, name)) return;
 }
 
+// One benchmark iteration is one frame. A swipe every 15 frames, turning clockwise and now and then back,
+// through the real touch input; the counters give the virtual seconds played per second of work.
+void Play(benchmark::State& state, engine::TestHost& host, Kelvo::Trezmo::GameManager& manager,
+          Kelvo::Trezmo::Level::LevelLoader& loader) {
+    const int paintable = loader.RemainingFillableCount();
+    const glm::vec2 directions[] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}, {0, -1}, {1, 0}, {0, 1}};
+    const glm::vec2 centre = host.screenSize() * 0.5f;
+    long frame = 0;
+    int swipe = 0;
+    for (auto _ : state) {
+        switch (frame % 15) {
+        case 0: engine::InputInjector::TouchDown(centre); break;
+        case 1: engine::InputInjector::TouchMove(centre + 40.0f * directions[swipe % 7]); break;
+        case 2:
+            engine::InputInjector::TouchUp(centre + 40.0f * directions[swipe % 7]);
+            ++swipe;
+            break;
+        default: break;
+        }
+        host.Step();
+        ++frame;
+    }
+    state.counters["times_real_time"] =
+        benchmark::Counter(static_cast<double>(frame) * kFrameTime, benchmark::Counter::kIsRate);
+    state.counters["cells_painted"] = static_cast<double>(paintable - loader.RemainingFillableCount());
+    state.counters["playing"] = manager.state() == Kelvo::Trezmo::GameState::Playing ? 1 : 0;
+}
+
 void BM_PlayLevel20x30(benchmark::State& state) {
     EnsureLayer("Wall", 8);
     EnsureLayer("Player", 9);
@@ -151,8 +194,8 @@ void BM_PlayLevel20x30(benchmark::State& state) {
     def.frameTime = kFrameTime;
     engine::TestHost host(def);
     static const Catalogue catalogue;
-    engine::Resources::Register(Kelvo::Trezmo::Level::LevelLoader::LevelPath(kLevel, 0), LevelTemplate(catalogue));
-    engine::PlayerPrefs::SetInt(Kelvo::Trezmo::Consts::PREFS_CURRENT_LEVEL, kLevel);
+    engine::Resources::Register(Kelvo::Trezmo::Level::LevelLoader::LevelPath(kBareLevel, 0), LevelTemplate(catalogue));
+    engine::PlayerPrefs::SetInt(Kelvo::Trezmo::Consts::PREFS_CURRENT_LEVEL, kBareLevel);
     engine::PlayerPrefs::SetInt(Kelvo::Trezmo::Consts::PREFS_CURRENT_LEVEL_SUFFIX, 0);
 
     auto landing = engine::MakePrefab("bench_landing", [](engine::GameObject& go) {
@@ -176,32 +219,62 @@ void BM_PlayLevel20x30(benchmark::State& state) {
         state.SkipWithError("the level did not start");
         return;
     }
-    const int paintable = loader->RemainingFillableCount();
-
-    // A swipe every 15 frames, turning clockwise and now and then back, through the real touch input.
-    const glm::vec2 directions[] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}, {0, -1}, {1, 0}, {0, 1}};
-    const glm::vec2 centre = host.screenSize() * 0.5f;
-    long frame = 0;
-    int swipe = 0;
-    for (auto _ : state) {
-        switch (frame % 15) {
-        case 0: engine::InputInjector::TouchDown(centre); break;
-        case 1: engine::InputInjector::TouchMove(centre + 40.0f * directions[swipe % 7]); break;
-        case 2:
-            engine::InputInjector::TouchUp(centre + 40.0f * directions[swipe % 7]);
-            ++swipe;
-            break;
-        default: break;
-        }
-        host.Step();
-        ++frame;
-    }
-    state.counters["times_real_time"] =
-        benchmark::Counter(static_cast<double>(frame) * kFrameTime, benchmark::Counter::kIsRate);
-    state.counters["cells_painted"] = static_cast<double>(paintable - loader->RemainingFillableCount());
-    state.counters["playing"] = manager->state() == Kelvo::Trezmo::GameState::Playing ? 1 : 0;
+    Play(state, host, *manager, *loader);
 }
-BENCHMARK(BM_PlayLevel20x30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayLevel20x30)->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
+
+// The level as a Tiled map over the shipped editor tileset: tile id = cell kind, gid = id + 1.
+std::filesystem::path WriteMap() {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("trezmo_bench_levels_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string levels = engine::Application::dataPath() + "/Prefabs/Levels";
+    std::filesystem::copy_file(levels + "/editor_tiles.tsj", dir / "editor_tiles.tsj",
+                               std::filesystem::copy_options::overwrite_existing);
+    nlohmann::ordered_json data = nlohmann::ordered_json::array();
+    for (const std::string& row : Rows())
+        for (char k : row) {
+            const WorldTileType type = k == '#'   ? WorldTileType::WALL
+                                       : k == 'S' ? WorldTileType::STARTING_TILE
+                                                  : WorldTileType::FILLABLE_TILE;
+            data.push_back(static_cast<int>(type) + 1);
+        }
+    nlohmann::ordered_json map = {
+        {"height", kHeight}, {"width", kWidth}, {"infinite", false}, {"orientation", "orthogonal"},
+        {"renderorder", "right-down"}, {"tileheight", 64}, {"tilewidth", 64}, {"type", "map"}, {"version", "1.8"},
+        {"layers", {{{"data", data}, {"height", kHeight}, {"width", kWidth}, {"id", 1}, {"name", "Level"},
+                     {"opacity", 1}, {"type", "tilelayer"}, {"visible", true}, {"x", 0}, {"y", 0}}}},
+        {"tilesets", {{{"firstgid", 1}, {"source", "editor_tiles.tsj"}}}},
+    };
+    std::ofstream(dir / ("level_" + std::to_string(kMapLevel) + "_0.tmj")) << map.dump();
+    return dir;
+}
+
+void BM_PlayGamePlayScene20x30(benchmark::State& state) {
+    engine::TestHostDef def;
+    def.frameTime = kFrameTime;
+    engine::TestHost host(def);
+    content::RegisterBuildList();
+    const std::filesystem::path dir = WriteMap();
+    Kelvo::Trezmo::Level::LevelPrefabLoader::SetDirectory(dir.string());
+    engine::PlayerPrefs::SetInt(Kelvo::Trezmo::Consts::PREFS_CURRENT_LEVEL, kMapLevel);
+    engine::PlayerPrefs::SetInt(Kelvo::Trezmo::Consts::PREFS_CURRENT_LEVEL_SUFFIX, 0);
+    GlobalData::FistOpenInSession = true;
+    if (!host.LoadScene("GamePlay")) {
+        state.SkipWithError("no GamePlay scene");
+        return;
+    }
+    auto* manager = engine::FindObjectOfType<Kelvo::Trezmo::GameManager>();
+    for (int i = 0; i < 300 && manager && manager->state() != Kelvo::Trezmo::GameState::Playing; ++i) host.Step();
+    if (!manager || manager->state() != Kelvo::Trezmo::GameState::Playing || !manager->levelLoader()) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    Play(state, host, *manager, *manager->levelLoader());
+    Kelvo::Trezmo::Level::LevelPrefabLoader::SetDirectory(engine::Application::dataPath() + "/Prefabs/Levels");
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PlayGamePlayScene20x30)->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
 
 } // namespace
 
