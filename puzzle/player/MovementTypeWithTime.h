@@ -12,10 +12,12 @@ struct MovementTypeWithTime {
     /// Seconds since the level was loaded when the entry was queued.
     float time = 0.0f;
 
+    /// An empty entry (NONE at time 0).
     MovementTypeWithTime() = default;
     /// An entry for the direction, queued at the time.
     MovementTypeWithTime(PlayerMovementType t, float queuedAt) : type(t), time(queuedAt) {}
 
+    /// Same direction, queued at the same time.
     bool operator==(const MovementTypeWithTime&) const = default;
 };
 

@@ -17,6 +17,7 @@ public:
 
     /// The themes in shop order.
     std::vector<PlayerThemeData>& datas() { return m_Datas; }
+    /// The themes in shop order, read-only.
     const std::vector<PlayerThemeData>& datas() const { return m_Datas; }
 
     /// The first theme with the id, else the first theme. With no theme at all it logs an error and gives an
