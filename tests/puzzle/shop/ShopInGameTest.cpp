@@ -1,0 +1,136 @@
+// The shop and settings in the real "GamePlay" scene, and Escape on the desktop: the character on screen
+// changes at once with a purchase or a choice, closing gives input back, Escape closes, goes Home, quits.
+#include "content/BuildList.h"
+#include "content/DesktopKeys.h"
+#include "content/HomeScreen.h"
+#include "content/ShopSettingsUI.h"
+#include "core/Consts.h"
+#include "core/PrefsUtils.h"
+#include "puzzle/flow/GameManager.h"
+#include "puzzle/player/Player.h"
+#include "puzzle/player/PlayerDisplay.h"
+#include "puzzle/player/PlayerInput.h"
+#include "puzzle/player/PlayerThemeConfigures.h"
+#include "puzzle/ui/GUISettings.h"
+#include "puzzle/ui/GUIShop.h"
+#include "puzzle/ui/GameDisplay.h"
+#include "screens/BaseScreen.h"
+
+#include "engine/app/Application.h"
+#include "engine/host/TestHost.h"
+#include "engine/input/Input.h"
+#include "engine/object/Objects.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+using namespace Kelvo::Trezmo;
+
+class ShopInGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Host.emplace();
+        content::RegisterBuildList();
+    }
+    void TearDown() override {
+        m_Host.reset();
+        engine::SceneManager::ClearBuildList();
+    }
+
+    // "GamePlay" until the level plays, with the shop and settings added to its canvas when it has none.
+    void PlayLevel() {
+        ASSERT_TRUE(m_Host->LoadScene("GamePlay"));
+        for (int i = 0; i < 240 && (!GameManager::s_InstanceExists() || GameManager::Instance()->state() != GameState::Playing); ++i)
+            m_Host->Step();
+        ASSERT_EQ(GameManager::Instance()->state(), GameState::Playing);
+        UI::GameDisplay* display = engine::FindObjectOfType<UI::GameDisplay>();
+        ASSERT_NE(display, nullptr);
+        if (!display->m_Shop) {
+            content::ShopSettingsUI::Build(&display->transform(), display);
+            display->m_Shop->Configure();
+            display->m_Settings->Configure();
+        }
+    }
+    UI::GUIShop& Shop() { return *engine::FindObjectOfType<UI::GUIShop>(); }
+    Player::Player& ThePlayer() { return *GameManager::Instance()->player(); }
+    std::shared_ptr<engine::Sprite> ShownFrame() {
+        return ThePlayer().m_Display->m_Renderer->sprite();
+    }
+    std::shared_ptr<engine::Sprite> IdleFrameOf(int id) {
+        return GameManager::Instance()->playerThemeConfigures()->GetThemeById(id).idleAnimation.at(0);
+    }
+
+    std::optional<engine::TestHost> m_Host;
+};
+
+TEST_F(ShopInGame, TheCharacterOnScreenChangesAtOnceWhenBoughtOrSelected) {
+    PrefsUtils::SetInt(Consts::PREFS_CURRENT_COINS, 200);
+    PrefsUtils::SetString(Consts::PREFS_BOUGHT_PLAYER_IDS, "0,3");
+    PlayLevel();
+    const auto& idle = GameManager::Instance()->playerThemeConfigures()->GetThemeById(0).idleAnimation;
+    ASSERT_NE(std::find(idle.begin(), idle.end(), ShownFrame()), idle.end()); // theme 0, somewhere in its loop
+    ASSERT_NE(IdleFrameOf(3), IdleFrameOf(0));
+    Shop().HandlePressedSelectCharacter(3);
+    EXPECT_EQ(ShownFrame(), IdleFrameOf(3)); // no frame has run since: the new idle frames start at once
+    Shop().HandlePressedBuyCharacter(1);     // 200 coins
+    EXPECT_EQ(ShownFrame(), IdleFrameOf(1));
+    EXPECT_EQ(PrefsUtils::GetInt(Consts::PREFS_CURRENT_COINS, -1), 0);
+}
+
+TEST_F(ShopInGame, TheShopAndSettingsButtonsStopInputAndClosingGivesItBack) {
+    PlayLevel();
+    ASSERT_TRUE(ThePlayer().m_Input->canPlay);
+    const char* buttons[][2] = {{content::ShopSettingsUI::SHOP_BUTTON, "ShopCloseButton"},
+                                {content::ShopSettingsUI::SETTINGS_BUTTON, "SettingsCloseButton"}};
+    for (const auto& b : buttons) {
+        m_Host->Step();
+        ASSERT_TRUE(engine::FindByName(b[0]));
+        engine::FindByName(b[0])->GetComponent<engine::Button>()->Press();
+        EXPECT_FALSE(ThePlayer().m_Input->canPlay) << b[0];
+        m_Host->StepSeconds(0.6);
+        engine::FindByName(b[1])->GetComponent<engine::Button>()->Press();
+        m_Host->StepSeconds(0.3);
+        EXPECT_FALSE(ThePlayer().m_Input->canPlay) << "input comes back only at the end of the exit";
+        m_Host->StepSeconds(0.3);
+        EXPECT_TRUE(ThePlayer().m_Input->canPlay) << b[1];
+    }
+}
+
+TEST_F(ShopInGame, EscapeClosesThePopupInFrontThenGoesHomeThenQuits) {
+    ASSERT_TRUE(m_Host->LoadScene("Home"));
+    m_Host->StepSeconds(0.5);
+    EXPECT_FALSE(engine::Input::escapeQuits()); // Home took Escape over
+    engine::FindByName(content::HomeScreen::ABOUT_BUTTON)->GetComponent<engine::Button>()->Press();
+    m_Host->StepSeconds(1.0);
+    ASSERT_TRUE(m_Host->Find(content::HomeScreen::ABOUT_POPUP)->activeSelf());
+    m_Host->PressKey(engine::Key::Escape);
+    m_Host->StepSeconds(1.0);
+    EXPECT_FALSE(m_Host->Find(content::HomeScreen::ABOUT_POPUP)->activeSelf());
+    EXPECT_FALSE(engine::Application::quitRequested());
+
+    engine::FindByName(content::HomeScreen::PLAY_BUTTON)->GetComponent<engine::Button>()->Press();
+    m_Host->Step(2);
+    ASSERT_EQ(engine::Application::activeSceneName(), "GamePlay");
+    PlayLevel();
+    Shop().Show();
+    m_Host->PressKey(engine::Key::Escape);
+    EXPECT_FALSE(Shop().isOpen());
+    EXPECT_EQ(engine::Application::activeSceneName(), "GamePlay");
+    m_Host->PressKey(engine::Key::Escape);
+    m_Host->Step();
+    EXPECT_EQ(engine::Application::activeSceneName(), "Home");
+    EXPECT_FALSE(engine::Application::quitRequested());
+    m_Host->StepSeconds(0.5);
+    m_Host->PressKey(engine::Key::Escape);
+    EXPECT_TRUE(engine::Application::quitRequested());
+    EXPECT_FALSE(engine::Input::quitRequested()); // the engine's own Escape quit stayed out of it
+}
+
+} // namespace
