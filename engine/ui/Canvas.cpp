@@ -17,43 +17,40 @@
 namespace engine {
 namespace {
 
-// Folds the canvas groups on one object into the drawing alpha.
-float GroupAlpha(const GameObject& go, float alpha) {
-    for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
-    }
-    return alpha;
-}
+// What one object's components do to its branch: canvas groups (alpha, blocking) and a mask. One pass over
+// the components without allocating, since every node is visited every frame.
+struct NodeEffects {
+    float alpha;
+    bool blocks;
+    bool masked = false;
 
-// Folds them into ray cast blocking: false lets pointers through this branch.
-bool GroupBlocks(const GameObject& go, bool blocks) {
-    for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : (blocks && g->blocksRaycasts());
+    NodeEffects(const GameObject& go, float parentAlpha, bool parentBlocks) : alpha(parentAlpha), blocks(parentBlocks) {
+        for (const auto& c : go.components()) {
+            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) {
+                if (!g->enabled()) continue;
+                alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
+                blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : (blocks && g->blocksRaycasts());
+            } else if (auto* m = dynamic_cast<const RectMask2D*>(c.get())) {
+                masked = masked || m->enabled();
+            }
+        }
     }
-    return blocks;
-}
-
-bool HasMask(const GameObject& go) {
-    for (RectMask2D* m : go.GetComponents<RectMask2D>())
-        if (m->enabled()) return true;
-    return false;
-}
+};
 
 void DrawNode(Transform& t, RenderContext& ctx, UIDrawState state) {
     GameObject& go = t.gameObject();
     if (!go.activeInHierarchy()) return;
-    state.alpha = GroupAlpha(go, state.alpha);
-    auto* rt = dynamic_cast<RectTransform*>(&t);
-    if (rt && HasMask(go)) {
+    const NodeEffects fx(go, state.alpha, true);
+    state.alpha = fx.alpha;
+    auto* rt = fx.masked ? dynamic_cast<RectTransform*>(&t) : nullptr;
+    if (rt) {
         state.clip = UIDrawState::Intersect(state.clip, rt->worldRect());
         state.clipped = true;
         if (state.clip.width <= 0.0f || state.clip.height <= 0.0f) return;
     }
     if (state.alpha > 0.0f) {
-        for (Graphic* g : go.GetComponents<Graphic>())
-            if (g->enabled()) g->DrawGraphic(ctx, state);
+        for (size_t i = 0; i < go.components().size(); ++i)
+            if (auto* g = dynamic_cast<Graphic*>(go.components()[i].get()); g && g->enabled()) g->DrawGraphic(ctx, state);
     }
     for (size_t i = 0; i < t.children().size(); ++i) DrawNode(*t.children()[i], ctx, state);
 }
@@ -67,10 +64,13 @@ struct RaycastWalk {
     void Visit(Transform& t, bool blocks) {
         GameObject& go = t.gameObject();
         if (!go.activeInHierarchy()) return;
-        blocks = GroupBlocks(go, blocks);
-        auto* rt = dynamic_cast<RectTransform*>(&t);
-        if (rt && HasMask(go) && !rt->ContainsWorldPoint(point)) return;
-        for (Graphic* g : go.GetComponents<Graphic>()) {
+        const NodeEffects fx(go, 1.0f, blocks);
+        blocks = fx.blocks;
+        auto* rt = fx.masked ? dynamic_cast<RectTransform*>(&t) : nullptr;
+        if (rt && !rt->ContainsWorldPoint(point)) return;
+        for (size_t i = 0; i < go.components().size(); ++i) {
+            auto* g = dynamic_cast<Graphic*>(go.components()[i].get());
+            if (!g) continue;
             ++depth;
             if (blocks && g->enabled() && g->raycastTarget() && g->Raycast(point))
                 out.push_back({Ref<GameObject>(&go), Ref<Graphic>(g), Ref<Canvas>(canvas), canvas->sortingOrder(),

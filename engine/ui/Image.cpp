@@ -7,6 +7,7 @@
 #include "engine/ui/ImageGeometry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDrawState.h"
+#include "engine/ui/UISystem.h"
 
 #include <glm/trigonometric.hpp>
 
@@ -52,9 +53,10 @@ void Image::OnDraw(RenderContext& ctx, const UIDrawState& state, const Color& co
     case Type::Sliced:
         if (m_sprite) {
             const float scale = rectTransform()->lossyScale().x;
-            ImageGeometry::DrawSliced(ctx, *m_sprite, screenRect(), m_border, scale, color);
+            if (UISystem* ui = UISystem::Current())
+                ImageGeometry::DrawSliced(ctx, ui->textures(), *m_sprite, screenRect(), m_border, scale, color);
         } else {
-            ctx.DrawQuadScreen(screenRect(), color);
+            ImageGeometry::FillRect(ctx, screenRect(), color);
         }
         return;
     case Type::Filled: DrawFilled(ctx, state, color); return;
@@ -68,7 +70,7 @@ void Image::DrawSimple(RenderContext& ctx, const Color& color) {
     if (std::abs(std::fmod(rotation, 360.0f)) < 0.01f) {
         const Rect r = AspectRect(rt->worldRect());
         if (m_sprite) ctx.DrawSpriteScreen(*m_sprite, r, color);
-        else ctx.DrawQuadScreen(r, color);
+        else ImageGeometry::FillRect(ctx, r, color);
         return;
     }
     // Turned: the unturned rectangle around the pivot's screen point, turned about the pivot.
@@ -106,7 +108,7 @@ void Image::DrawFilled(RenderContext& ctx, const UIDrawState& state, const Color
         if (m_fillOrigin == 1) shown.y = r.y + r.height - shown.height;
     }
     if (!m_sprite) {
-        ctx.DrawQuadScreen(UIDrawState::Intersect(shown, state.clip), color);
+        ImageGeometry::FillRect(ctx, UIDrawState::Intersect(shown, state.clip), color);
         return;
     }
     state.ApplyClip(ctx, shown);

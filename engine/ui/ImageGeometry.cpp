@@ -1,15 +1,18 @@
-// ImageGeometry: nine-slice copies and radial triangle fans over SDL.
+// ImageGeometry: plain fills, composed nine-slices and radial triangle fans over SDL.
 #include "engine/ui/ImageGeometry.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/UITextureCache.h"
 
 #include <SDL.h>
 #include <glm/glm.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -23,14 +26,25 @@ float OutputScale(const RenderDevice& dev) {
     return pic.width > 0.0f ? pic.width / static_cast<float>(dev.logicalSize().x) : 1.0f;
 }
 
+bool IsSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// The sprite's texture at the size, tinted: the software renderer gets the tint baked into a texture of its
+// own (modulated copies are several times slower there), other renderers modulate.
 SDL_Texture* TextureFor(RenderContext& ctx, Sprite& sprite, glm::vec2 logicalSize, const Color& color) {
     SDL_Renderer* r = ctx.device().sdl();
     if (!r) return nullptr;
     const glm::ivec2 px = glm::max(glm::ivec2(glm::round(logicalSize * OutputScale(ctx.device()))), glm::ivec2(1));
-    SDL_Texture* tex = sprite.Texture(r, px);
+    const bool bake = IsSoftware(r);
+    const uint32_t packed = (uint32_t(color.R8()) << 24) | (uint32_t(color.G8()) << 16) | (uint32_t(color.B8()) << 8) |
+                            color.A8();
+    SDL_Texture* tex = sprite.Texture(r, px, bake ? packed : 0xffffffffu);
     if (!tex) return nullptr;
-    SDL_SetTextureColorMod(tex, color.R8(), color.G8(), color.B8());
-    SDL_SetTextureAlphaMod(tex, color.A8());
+    const Color mod = bake ? Color::White() : color;
+    SDL_SetTextureColorMod(tex, mod.R8(), mod.G8(), mod.B8());
+    SDL_SetTextureAlphaMod(tex, mod.A8());
     return tex;
 }
 
@@ -44,36 +58,140 @@ glm::vec2 EdgePoint(glm::vec2 c, glm::vec2 half, float angle) {
 
 } // namespace
 
-void ImageGeometry::DrawSliced(RenderContext& ctx, Sprite& sprite, const Rect& rect, glm::vec4 border,
-                               float borderScale, const Color& color) {
-    if (rect.width <= 0.0f || rect.height <= 0.0f || color.a <= 0.0f) return;
+void ImageGeometry::FillRect(RenderContext& ctx, const Rect& r, const Color& color) {
+    SDL_Renderer* sdl = ctx.device().sdl();
+    if (!sdl || color.a <= 0.0f) return;
+    const float h = static_cast<float>(ctx.device().logicalSize().y);
+    const int x0 = static_cast<int>(std::lround(r.x)), x1 = static_cast<int>(std::lround(r.x + r.width));
+    const int y0 = static_cast<int>(std::lround(h - (r.y + r.height))), y1 = static_cast<int>(std::lround(h - r.y));
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect px{x0, y0, x1 - x0, y1 - y0};
+    const bool opaque = color.A8() == 255;
+    SDL_SetRenderDrawColor(sdl, color.R8(), color.G8(), color.B8(), color.A8());
+    if (opaque) SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(sdl, &px);
+    if (opaque) SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND); // the device's default
+}
+
+namespace {
+
+// Draws the nine cells of the sprite into a new target texture of `px` pixels and notes whether the centre
+// cell came out fully opaque.
+UITextureCache::Entry ComposeSlice(SDL_Renderer* r, Sprite& sprite, glm::ivec2 px, glm::vec4 border, float scale,
+                                   const Color& color) {
+    UITextureCache::Entry made;
     const glm::vec2 native = glm::vec2(sprite.nativeSize());
-    border = glm::clamp(border, glm::vec4(0.0f), glm::vec4(native.x, native.y, native.x, native.y));
-    glm::vec4 dst = border * borderScale; // left, bottom, right, top on screen
-    if (dst.x + dst.z > rect.width) dst *= glm::vec4(rect.width / (dst.x + dst.z), 1, rect.width / (dst.x + dst.z), 1);
-    if (dst.y + dst.w > rect.height)
-        dst *= glm::vec4(1, rect.height / (dst.y + dst.w), 1, rect.height / (dst.y + dst.w));
-    // The texture is made at the corners' own scale, so they are copied pixel for pixel.
-    SDL_Texture* tex = TextureFor(ctx, sprite, native * borderScale, color);
-    if (!tex) return;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    const glm::vec2 k{tw / native.x, th / native.y};
-    // Columns left to right and rows top to bottom, in texture and in SDL's logical (y-down) pixels.
-    const float sx[4] = {0, border.x * k.x, tw - border.z * k.x, static_cast<float>(tw)};
-    const float sy[4] = {0, border.w * k.y, th - border.y * k.y, static_cast<float>(th)};
-    const float top = static_cast<float>(ctx.device().logicalSize().y) - (rect.y + rect.height);
-    const float dx[4] = {rect.x, rect.x + dst.x, rect.x + rect.width - dst.z, rect.x + rect.width};
-    const float dy[4] = {top, top + dst.w, top + rect.height - dst.y, top + rect.height};
+    const glm::vec2 size = glm::vec2(px);
+    glm::vec4 dst = border * scale; // left, bottom, right, top in target pixels
+    if (dst.x + dst.z > size.x) dst *= glm::vec4(size.x / (dst.x + dst.z), 1, size.x / (dst.x + dst.z), 1);
+    if (dst.y + dst.w > size.y) dst *= glm::vec4(1, size.y / (dst.y + dst.w), 1, size.y / (dst.y + dst.w));
+    // The source is made at the corners' own scale, so they are copied pixel for pixel.
+    const glm::ivec2 srcPx = glm::max(glm::ivec2(glm::round(native * scale)), glm::ivec2(1));
+    SDL_Texture* src = sprite.Texture(r, srcPx);
+    SDL_Texture* target = src ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, px.x, px.y)
+                              : nullptr;
+    if (!target) {
+        Log::Errorf("UI: sliced image of \"{}\" could not be composed: {}", sprite.name(), SDL_GetError());
+        return made;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    SDL_SetRenderTarget(r, target);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE); // the target is clear: copy, do not blend
+    SDL_SetTextureColorMod(src, color.R8(), color.G8(), color.B8());
+    SDL_SetTextureAlphaMod(src, color.A8());
+    const glm::vec2 k = glm::vec2(srcPx) / native;
+    // Columns left to right and rows top to bottom (SDL's y runs down).
+    const float sx[4] = {0, border.x * k.x, srcPx.x - border.z * k.x, static_cast<float>(srcPx.x)};
+    const float sy[4] = {0, border.w * k.y, srcPx.y - border.y * k.y, static_cast<float>(srcPx.y)};
+    const float dx[4] = {0, dst.x, size.x - dst.z, size.x};
+    const float dy[4] = {0, dst.w, size.y - dst.y, size.y};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            const SDL_Rect src{static_cast<int>(std::lround(sx[col])), static_cast<int>(std::lround(sy[row])),
-                               static_cast<int>(std::lround(sx[col + 1] - sx[col])),
-                               static_cast<int>(std::lround(sy[row + 1] - sy[row]))};
-            const SDL_FRect out{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-            if (src.w <= 0 || src.h <= 0 || out.w <= 0.0f || out.h <= 0.0f) continue;
-            SDL_RenderCopyF(ctx.device().sdl(), tex, &src, &out);
+            const SDL_Rect s{static_cast<int>(std::lround(sx[col])), static_cast<int>(std::lround(sy[row])),
+                             static_cast<int>(std::lround(sx[col + 1] - sx[col])),
+                             static_cast<int>(std::lround(sy[row + 1] - sy[row]))};
+            const SDL_FRect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (s.w > 0 && s.h > 0 && d.w > 0.0f && d.h > 0.0f) SDL_RenderCopyF(r, src, &s, &d);
         }
+    SDL_SetTextureBlendMode(src, SDL_BLENDMODE_BLEND);
+    // The centre cell, read back once: when it is solid it can later be copied without blending.
+    const SDL_Rect centre{static_cast<int>(std::ceil(dx[1])), static_cast<int>(std::ceil(dy[1])),
+                          static_cast<int>(std::floor(dx[2])) - static_cast<int>(std::ceil(dx[1])),
+                          static_cast<int>(std::floor(dy[2])) - static_cast<int>(std::ceil(dy[1]))};
+    if (centre.w > 0 && centre.h > 0) {
+        std::vector<uint32_t> pixels(static_cast<size_t>(centre.w) * static_cast<size_t>(centre.h));
+        if (SDL_RenderReadPixels(r, &centre, SDL_PIXELFORMAT_ARGB8888, pixels.data(), centre.w * 4) == 0 &&
+            std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 0xff; }))
+            made.opaque = centre;
+    }
+    SDL_SetRenderTarget(r, previous);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND); // the device's default
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    made.texture = target;
+    made.size = px;
+    return made;
+}
+
+} // namespace
+
+void ImageGeometry::DrawSliced(RenderContext& ctx, UITextureCache& cache, Sprite& sprite, const Rect& rect,
+                               glm::vec4 border, float borderScale, const Color& color) {
+    SDL_Renderer* r = ctx.device().sdl();
+    if (!r || rect.width <= 0.0f || rect.height <= 0.0f || color.a <= 0.0f) return;
+    const glm::vec2 native = glm::vec2(sprite.nativeSize());
+    border = glm::clamp(border, glm::vec4(0.0f), glm::vec4(native.x, native.y, native.x, native.y));
+    const float os = OutputScale(ctx.device());
+    const float top = static_cast<float>(ctx.device().logicalSize().y) - (rect.y + rect.height);
+    const int x0 = static_cast<int>(std::lround(rect.x)), y0 = static_cast<int>(std::lround(top));
+    const int x1 = static_cast<int>(std::lround(rect.x + rect.width));
+    const int y1 = static_cast<int>(std::lround(top + rect.height));
+    if (x1 <= x0 || y1 <= y0) return;
+    const glm::ivec2 px = glm::max(glm::ivec2(glm::round(glm::vec2(x1 - x0, y1 - y0) * os)), glm::ivec2(1));
+    // Looked up every frame, so the key is the raw bytes of what the slice depends on, not formatted text.
+    struct Id {
+        const void* sprite;
+        glm::ivec2 px;
+        glm::vec4 border;
+        float scale;
+        uint8_t rgba[4];
+    } id;
+    std::memset(&id, 0, sizeof id); // no stray padding bytes in the key
+    id.sprite = &sprite;
+    id.px = px;
+    id.border = border;
+    id.scale = borderScale * os;
+    const uint8_t rgba[4] = {color.R8(), color.G8(), color.B8(), color.A8()};
+    std::memcpy(id.rgba, rgba, sizeof rgba);
+    std::string key = "slice|" + sprite.name() + "|";
+    key.append(reinterpret_cast<const char*>(&id), sizeof id);
+    const UITextureCache::Entry* e = cache.Get(
+        key, [&](SDL_Renderer* rr) { return ComposeSlice(rr, sprite, px, border, borderScale * os, color); });
+    if (!e || !e->texture) return;
+    SDL_SetTextureColorMod(e->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(e->texture, 255);
+    const SDL_Rect out{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Rect& o = e->opaque;
+    if (o.w <= 0 || o.h <= 0) {
+        SDL_SetTextureBlendMode(e->texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(r, e->texture, nullptr, &out);
+        return;
+    }
+    // The solid centre copied straight, then the four bands around it blended.
+    const int w = e->size.x, h = e->size.y;
+    const SDL_Rect parts[5] = {o, {0, 0, w, o.y}, {0, o.y + o.h, w, h - o.y - o.h}, {0, o.y, o.x, o.h},
+                               {o.x + o.w, o.y, w - o.x - o.w, o.h}};
+    const float kx = static_cast<float>(out.w) / w, ky = static_cast<float>(out.h) / h;
+    for (int i = 0; i < 5; ++i) {
+        const SDL_Rect& s = parts[i];
+        if (s.w <= 0 || s.h <= 0) continue;
+        SDL_SetTextureBlendMode(e->texture, i == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_FRect d{out.x + s.x * kx, out.y + s.y * ky, s.w * kx, s.h * ky};
+        SDL_RenderCopyF(r, e->texture, &s, &d);
+    }
+    SDL_SetTextureBlendMode(e->texture, SDL_BLENDMODE_BLEND);
 }
 
 void ImageGeometry::DrawRadial(RenderContext& ctx, Sprite* sprite, const Rect& rect, float amount, int origin,

@@ -10,16 +10,21 @@ namespace engine {
 
 class RenderContext;
 class Sprite;
+class UITextureCache;
 
 /// Draws straight through the render device's SDL renderer, in screen pixels (origin bottom-left), within
 /// the clip already set on the context. Sprite textures come from the sprite's own per-size cache.
 class ImageGeometry {
 public:
+    /// A filled screen rectangle, edges on whole pixels. Opaque colours are written without blending, which
+    /// the software renderer does several times faster than a blended fill.
+    static void FillRect(RenderContext& ctx, const Rect& screenRect, const Color& color);
     /// A nine-slice of the sprite over `screenRect`: the corners keep their size (`border` in the sprite's
     /// own pixels, left, bottom, right, top, times `borderScale`), the edges stretch along one axis and the
-    /// centre along both. Borders wider than the rectangle shrink to fit.
-    static void DrawSliced(RenderContext& ctx, Sprite& sprite, const Rect& screenRect, glm::vec4 border,
-                           float borderScale, const Color& color);
+    /// centre along both. Borders wider than the rectangle shrink to fit. The slice is composed once per size
+    /// and tint into a texture of `cache`, and an opaque centre is then copied without blending.
+    static void DrawSliced(RenderContext& ctx, UITextureCache& cache, Sprite& sprite, const Rect& screenRect,
+                           glm::vec4 border, float borderScale, const Color& color);
     /// The part of the rectangle swept from `origin` (0 bottom, 1 right, 2 top, 3 left) through `amount` of a
     /// full turn about its centre, clockwise or not; textured by the sprite when given, else plain colour.
     static void DrawRadial(RenderContext& ctx, Sprite* sprite, const Rect& screenRect, float amount, int origin,

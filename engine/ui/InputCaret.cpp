@@ -2,6 +2,7 @@
 #include "engine/ui/InputCaret.h"
 
 #include "engine/render/RenderContext.h"
+#include "engine/ui/ImageGeometry.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -14,7 +15,7 @@ void InputCaret::OnDraw(RenderContext& ctx, const UIDrawState& state, const Colo
     if (!label || !field->caretVisible()) return;
     Color c = field->caretColor();
     c.a *= color.a;
-    ctx.DrawQuadScreen(label->CaretRect(field->caretPosition()), c);
+    ImageGeometry::FillRect(ctx, label->CaretRect(field->caretPosition()), c);
 }
 
 } // namespace engine

@@ -18,15 +18,15 @@
 namespace engine {
 namespace {
 
-SDL_Surface* RenderLines(TTF_Font* font, const TextLayout& layout, int shownLines, float alignX) {
+SDL_Surface* RenderLines(TTF_Font* font, const TextLayout& layout, int shownLines, float alignX, SDL_Color ink) {
     const int w = std::max(1, layout.width), h = std::max(1, layout.HeightOf(shownLines));
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
-    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, ink.r, ink.g, ink.b, 0));
     for (int i = 0; i < shownLines; ++i) {
         const TextLine& line = layout.lines[static_cast<size_t>(i)];
         if (line.text.empty()) continue;
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.text.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.text.c_str(), ink);
         if (!s) continue;
         // Copied, not blended: blending onto clear pixels would darken the glyphs' soft edges.
         SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
@@ -53,21 +53,22 @@ const Text::Laid& Text::Layout(float outputScale) {
     const RectTransform* rt = rectTransform();
     if (!rt) {
         m_laid = {};
-        m_laidKey.clear();
+        m_laidFrom = {};
+        m_textureKey.clear();
         return m_laid;
     }
     const glm::vec3 s = rt->lossyScale();
     const float unit = std::abs(s.y) * outputScale;
     const Rect r = rt->rect();
     const float w = r.width * std::abs(s.x) * outputScale, h = r.height * std::abs(s.y) * outputScale;
-    std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{:.2f}|{:.3f}|{:.4f}|", m_font, Bold(), m_fontSize, m_bestFit,
-                                  m_minSize, m_maxSize, static_cast<int>(m_hOverflow), static_cast<int>(m_vOverflow),
-                                  std::lround(w), h, m_lineSpacing, unit);
-    key += m_text;
-    if (key == m_laidKey) return m_laid;
-    m_laidKey = std::move(key);
-
     const int wrap = m_hOverflow == HorizontalOverflow::Wrap ? std::max(1, static_cast<int>(std::lround(w))) : 0;
+    LaidFrom from{m_text, m_font, m_fontSize, m_minSize, m_maxSize, static_cast<int>(m_hOverflow),
+                  static_cast<int>(m_vOverflow), wrap, static_cast<int>(m_alignment), Bold(), m_bestFit, h,
+                  m_lineSpacing, unit};
+    if (from == m_laidFrom) return m_laid;
+    m_laidFrom = std::move(from);
+    m_textureKey.clear();
+
     auto layAt = [&](int units, Laid& out) {
         out.pixelSize = std::max(1, static_cast<int>(std::lround(units * unit)));
         out.unitScale = unit;
@@ -122,15 +123,22 @@ void Text::OnDraw(RenderContext& ctx, const UIDrawState& state, const Color& col
     if (!font) return;
     UISystem* ui = UISystem::Current();
     if (!ui) return;
-    std::string key = fmt::format("{}|{}|{}|{:.2f}|{}|", m_font, Bold(), laid.pixelSize, AnchorX(m_alignment),
-                                  laid.layout.linePitch);
-    for (int i = 0; i < laid.shownLines; ++i) key += laid.layout.lines[static_cast<size_t>(i)].text + "\n";
+    // The colour is rendered into the glyphs and only the alpha modulated when drawn: the software
+    // renderer copies unmodulated textures several times faster.
+    const SDL_Color ink{color.R8(), color.G8(), color.B8(), 255};
+    const uint32_t packedInk = (uint32_t(ink.r) << 16) | (uint32_t(ink.g) << 8) | ink.b;
+    if (m_textureKey.empty() || packedInk != m_keyInk) {
+        m_keyInk = packedInk;
+        m_textureKey = fmt::format("text|{}|{}|{}|{:.2f}|{}|{:06x}|", m_font, Bold(), laid.pixelSize,
+                                   AnchorX(m_alignment), laid.layout.linePitch, packedInk);
+        for (int i = 0; i < laid.shownLines; ++i) m_textureKey += laid.layout.lines[static_cast<size_t>(i)].text + "\n";
+    }
     glm::ivec2 size{0};
     const float ax = AnchorX(m_alignment);
-    SDL_Texture* tex = ui->textCache().Get(
-        key, [&] { return RenderLines(font, laid.layout, laid.shownLines, ax); }, size);
+    SDL_Texture* tex = ui->textures().GetFromSurface(
+        m_textureKey, [&] { return RenderLines(font, laid.layout, laid.shownLines, ax, ink); }, size);
     if (!tex) return;
-    ctx.DrawTextureScreen(tex, BlockRect(laid, m_outputScale), color);
+    ctx.DrawTextureScreen(tex, BlockRect(laid, m_outputScale), Color::White().WithAlpha(color.a));
 }
 
 int Text::shownFontSize() {

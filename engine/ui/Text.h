@@ -6,6 +6,7 @@
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -106,8 +107,18 @@ private:
     int m_minSize = 10;
     int m_maxSize = 40;
 
+    // What the layout was made from; compared each frame, so an unchanged label costs no measuring.
+    struct LaidFrom {
+        std::string text, font;
+        int fontSize = -1, minSize = 0, maxSize = 0, hOverflow = 0, vOverflow = 0, wrap = 0, alignment = 0;
+        bool bold = false, bestFit = false;
+        float height = 0, spacing = 0, unit = 0;
+        bool operator==(const LaidFrom&) const = default;
+    };
     Laid m_laid;
-    std::string m_laidKey;
+    LaidFrom m_laidFrom;
+    std::string m_textureKey; // of the laid lines in m_keyInk, made once per layout and colour
+    uint32_t m_keyInk = 0;
     float m_outputScale = 1.0f; // drawn pixels per screen pixel at the last draw
 };
 

@@ -6,7 +6,7 @@
 #include "engine/object/Ref.h"
 #include "engine/render/Rect.h"
 #include "engine/ui/RaycastResult.h"
-#include "engine/ui/TextTextureCache.h"
+#include "engine/ui/UITextureCache.h"
 
 #include <glm/vec2.hpp>
 
@@ -49,8 +49,8 @@ public:
     /// Every ray cast target under the screen point, front to back.
     std::vector<RaycastResult> Raycast(glm::vec2 screenPoint);
 
-    /// The rendered text kept for this world's renderer.
-    TextTextureCache& textCache() { return m_textCache; }
+    /// The textures the UI made for this world's renderer (text, slices).
+    UITextureCache& textures() { return m_textures; }
 
     /// A safe area set for this world, if any (see Screen).
     const std::optional<Rect>& safeAreaOverride() const { return m_safeArea; }
@@ -63,7 +63,7 @@ public:
 
 private:
     std::vector<Ref<Canvas>> m_canvases;
-    TextTextureCache m_textCache;
+    UITextureCache m_textures;
     std::optional<Rect> m_safeArea;
     std::optional<float> m_dpi;
     int m_lastInputFrame = -1;

@@ -1,5 +1,5 @@
-// TextTextureCache: texture lifetime tied to the renderer that made them.
-#include "engine/ui/TextTextureCache.h"
+// UITextureCache: texture lifetime tied to the renderer that made them.
+#include "engine/ui/UITextureCache.h"
 
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
@@ -7,24 +7,23 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <vector>
 
 namespace engine {
 
-TextTextureCache::TextTextureCache() : m_canary(std::make_unique<Sprite>("ui/text-cache-sign")) {}
+UITextureCache::UITextureCache() : m_canary(std::make_unique<Sprite>("ui/texture-cache-sign")) {}
 
-TextTextureCache::~TextTextureCache() {
+UITextureCache::~UITextureCache() {
     // The sign still holds a texture only while the renderer lives; then ours must be freed by hand.
     if (m_renderer && m_canary->cachedTextureCount() > 0) DestroyAll();
 }
 
-void TextTextureCache::DestroyAll() {
+void UITextureCache::DestroyAll() {
     for (auto& [key, e] : m_entries)
         if (e.texture) SDL_DestroyTexture(e.texture);
     m_entries.clear();
 }
 
-void TextTextureCache::BeginFrame(SDL_Renderer* renderer) {
+void UITextureCache::BeginFrame(SDL_Renderer* renderer) {
     ++m_frame;
     const bool alive = m_renderer && m_canary->cachedTextureCount() > 0;
     if (renderer != m_renderer || !alive) {
@@ -36,7 +35,7 @@ void TextTextureCache::BeginFrame(SDL_Renderer* renderer) {
     if (m_frame % 60 == 0) Evict();
 }
 
-void TextTextureCache::Evict() {
+void UITextureCache::Evict() {
     std::erase_if(m_entries, [this](auto& kv) {
         if (m_frame - kv.second.lastUsed <= kKeepFrames) return false;
         if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
@@ -44,13 +43,12 @@ void TextTextureCache::Evict() {
     });
 }
 
-SDL_Texture* TextTextureCache::Get(const std::string& key, const std::function<SDL_Surface*()>& render,
-                                   glm::ivec2& size) {
+const UITextureCache::Entry* UITextureCache::Get(const std::string& key,
+                                                 const std::function<Entry(SDL_Renderer*)>& make) {
     if (!m_renderer) return nullptr;
     if (auto it = m_entries.find(key); it != m_entries.end()) {
         it->second.lastUsed = m_frame;
-        size = it->second.size;
-        return it->second.texture;
+        return &it->second;
     }
     if (static_cast<int>(m_entries.size()) >= kMaxEntries) {
         auto oldest = std::min_element(m_entries.begin(), m_entries.end(),
@@ -58,19 +56,27 @@ SDL_Texture* TextTextureCache::Get(const std::string& key, const std::function<S
         if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
         m_entries.erase(oldest);
     }
-    Entry e;
+    // A failed make is remembered too, so it is not retried every frame.
+    Entry e = make(m_renderer);
     e.lastUsed = m_frame;
-    if (SDL_Surface* surface = render()) {
-        e.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-        e.size = {surface->w, surface->h};
-        SDL_FreeSurface(surface);
-        if (!e.texture) Log::Errorf("UI text: texture could not be made: {}", SDL_GetError());
-        else SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    }
-    // A failed render is remembered too, so it is not retried every frame.
-    m_entries[key] = e;
-    size = e.size;
-    return e.texture;
+    return &(m_entries[key] = e);
+}
+
+SDL_Texture* UITextureCache::GetFromSurface(const std::string& key, const std::function<SDL_Surface*()>& render,
+                                            glm::ivec2& size) {
+    const Entry* e = Get(key, [&render](SDL_Renderer* r) {
+        Entry made;
+        if (SDL_Surface* surface = render()) {
+            made.texture = SDL_CreateTextureFromSurface(r, surface);
+            made.size = {surface->w, surface->h};
+            SDL_FreeSurface(surface);
+            if (!made.texture) Log::Errorf("UI: texture could not be made: {}", SDL_GetError());
+            else SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+        }
+        return made;
+    });
+    size = e ? e->size : glm::ivec2(0);
+    return e ? e->texture : nullptr;
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
-// TextTextureCache: rendered text kept as textures, keyed by what they show.
+// UITextureCache: textures the UI makes itself (rendered text, composed nine-slices), keyed by what they show.
 #pragma once
 
+#include <SDL_rect.h>
 #include <glm/vec2.hpp>
 
 #include <functional>
@@ -16,37 +17,42 @@ namespace engine {
 
 class Sprite;
 
-/// Textures of rendered text for one world's renderer, keyed by their content (font, size, lines,
-/// alignment), so a label is rendered once and drawn every frame from then on. Entries not drawn for a while
-/// are dropped. When the renderer is replaced (a device reopened or resized) every entry is forgotten, since
-/// the textures went with it: a tiny placeholder sprite's texture serves as the sign, because the render
-/// device drops every sprite's textures before it destroys a renderer.
-class TextTextureCache {
+/// Textures for one world's renderer, keyed by their content (a label's font, size, colour and lines; a
+/// slice's sprite, size, borders and tint), so each is made once and then copied every frame. Entries not
+/// drawn for a while are dropped. When the renderer is replaced (a device reopened or resized) every entry
+/// is forgotten, since the textures went with it: a tiny placeholder sprite's texture serves as the sign,
+/// because the render device drops every sprite's textures before it destroys a renderer.
+class UITextureCache {
 public:
     /// Frames an unused entry is kept.
     static constexpr int kKeepFrames = 300;
     /// Most entries kept at once (the least recently drawn go first).
     static constexpr int kMaxEntries = 512;
 
-    TextTextureCache();
-    ~TextTextureCache();
-    TextTextureCache(const TextTextureCache&) = delete;
-    TextTextureCache& operator=(const TextTextureCache&) = delete;
+    /// A cached texture.
+    struct Entry {
+        SDL_Texture* texture = nullptr; ///< null when making it failed (not retried while cached)
+        glm::ivec2 size{0};             ///< pixels
+        SDL_Rect opaque{0, 0, 0, 0};    ///< a part known to be fully opaque (may be empty)
+        long long lastUsed = 0;
+    };
+
+    UITextureCache();
+    ~UITextureCache();
+    UITextureCache(const UITextureCache&) = delete;
+    UITextureCache& operator=(const UITextureCache&) = delete;
 
     /// Starts a frame of drawing on `renderer`: forgets everything if the renderer changed, drops stale entries.
     void BeginFrame(SDL_Renderer* renderer);
-    /// The texture for `key`, made by `render` (a white-on-clear surface, which the cache frees) when missing.
-    /// Null when there is no renderer or rendering failed. `size` receives its pixel size.
-    SDL_Texture* Get(const std::string& key, const std::function<SDL_Surface*()>& render, glm::ivec2& size);
+    /// The entry for `key`, made by `make` on the cache's renderer when missing; null without a renderer.
+    const Entry* Get(const std::string& key, const std::function<Entry(SDL_Renderer*)>& make);
+    /// The texture for `key`, made from the surface `render` returns (the cache frees it); null when there is
+    /// no renderer or rendering failed. `size` receives its pixel size.
+    SDL_Texture* GetFromSurface(const std::string& key, const std::function<SDL_Surface*()>& render, glm::ivec2& size);
     /// Number of textures kept.
     int count() const { return static_cast<int>(m_entries.size()); }
 
 private:
-    struct Entry {
-        SDL_Texture* texture = nullptr;
-        glm::ivec2 size{0};
-        long long lastUsed = 0;
-    };
     void DestroyAll();
     void Evict();
 

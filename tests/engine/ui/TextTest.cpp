@@ -2,6 +2,9 @@
 #include "UIFixture.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine::test {
 namespace {
@@ -71,6 +74,34 @@ TEST_F(TextTest, MissingFontIsLoggedAndDrawsNothing) {
     EXPECT_EQ(t->shownLineCount(), 0);
     EXPECT_TRUE(host().LogContains("no-such-font.ttf"));
     EXPECT_TRUE(host().Screenshot(UiShotDir() + "/missing_font.png"));
+}
+
+// Bright pixels in a rectangle of a shot, in the shot's own pixels.
+int BrightPixels(const Bitmap& b, const Rect& r) {
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
+            if (b.At(x, y).g > 0.5f) ++n;
+    return n;
+}
+
+TEST_F(TextTest, CachedTextIsRemadeForANewRendererAtItsPixelSize) {
+    Text* t = MakeText({800, 200}, "Coins 120", 80);
+    t->SetColor(Color::White());
+    const Rect r = t->screenRect();
+    ASSERT_TRUE(host().Screenshot(UiShotDir() + "/text_full.png"));
+    const int full = BrightPixels(Bitmap::Load(UiShotDir() + "/text_full.png"), r);
+    EXPECT_GT(full, 2000);
+    EXPECT_EQ(UISystem::Current()->textures().count(), 1);
+    // Half the output pixels: a new renderer, and the text is rasterised again at half size.
+    World::Get().GetSubsystem<Renderer2D>().device().ResizeOutput(540, 960);
+    ASSERT_TRUE(host().Screenshot(UiShotDir() + "/text_half.png"));
+    const Bitmap half = Bitmap::Load(UiShotDir() + "/text_half.png");
+    ASSERT_EQ(half.width(), 540);
+    const int shrunk = BrightPixels(half, {r.x / 2, r.y / 2, r.width / 2, r.height / 2});
+    EXPECT_GT(shrunk, full / 6);
+    EXPECT_LT(shrunk, full / 2);
+    EXPECT_EQ(UISystem::Current()->textures().count(), 1) << "the old renderer's texture was forgotten";
 }
 
 } // namespace
