@@ -3,6 +3,7 @@
 
 #include "HazardTemplates.h"
 
+#include "content/CellPrefabs.h"
 #include "core/Consts.h"
 #include "puzzle/level/TilePrefabPairConfigures.h"
 
@@ -50,12 +51,13 @@ struct Kind {
     engine::PrefabPtr object;
 };
 
-// One catalogue entry per map character, with editor tiles of its own.
+// One catalogue entry per map character, with editor tiles of its own; with `shipped`, the cells' objects come
+// from the game's own templates instead of the fixture's.
 struct Catalogue {
     std::map<char, std::shared_ptr<engine::Tile>> editorTiles;
     std::shared_ptr<TilePrefabPairConfigures> pairs = std::make_shared<TilePrefabPairConfigures>();
 
-    Catalogue() {
+    explicit Catalogue(bool shipped) {
         const std::vector<std::pair<char, Kind>> kinds = {
             {'#', {WorldTileType::WALL, true, nullptr}},
             {'.', {WorldTileType::FILLABLE_TILE, false, HazardTemplates::Fillable()}},
@@ -83,7 +85,7 @@ struct Catalogue {
             pair.editorTile = editor;
             pair.runtimeTile = MakeTile(name + "/runtime",
                                         kind.solid ? engine::TileColliderType::Grid : engine::TileColliderType::None);
-            pair.objectTemplate = kind.object;
+            pair.objectTemplate = shipped ? content::CellPrefabs::For(kind.type) : kind.object;
             pairs->m_Pairs.push_back(pair);
             editorTiles[c] = editor;
         }
@@ -125,7 +127,9 @@ void HazardFixture::TearDown() {
 }
 
 bool HazardFixture::LoadMap(const std::vector<std::string>& rows) {
-    static const Catalogue catalogue;
+    static const Catalogue fixtureCatalogue(false);
+    static const Catalogue shippedCatalogue(true);
+    const Catalogue& catalogue = shippedTemplates ? shippedCatalogue : fixtureCatalogue;
     engine::Resources::Register(Kelvo::Trezmo::Level::LevelLoader::LevelPath(FIXTURE_LEVEL, 0),
                                 LevelTemplate(rows, catalogue));
     engine::PlayerPrefs::SetInt(Kelvo::Trezmo::Consts::PREFS_CURRENT_LEVEL, FIXTURE_LEVEL);

@@ -72,6 +72,9 @@ public:
     /// The mask of the "Wall" layer.
     static int WallMask();
 
+    /// Whether LoadMap gives the cells the game's own templates (content) instead of the fixture's.
+    bool shippedTemplates = false;
+
     std::unique_ptr<engine::TestHost> host;
     Kelvo::Trezmo::Level::LevelLoader* loader = nullptr;
     Kelvo::Trezmo::GameManager* manager = nullptr;
