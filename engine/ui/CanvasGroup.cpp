@@ -9,13 +9,14 @@ namespace engine {
 namespace {
 
 // Calls fn for each enabled group from the object upwards until one ignores its parents; fn returns false
-// to stop early.
+// to stop early. Every selectable asks each frame, so it walks the components without allocating.
 template <class Fn>
 void WalkGroups(const GameObject& object, Fn&& fn) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         bool stop = false;
-        for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (const auto& c : t->gameObject().components()) {
+            const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+            if (!g || !g->enabled()) continue;
             if (!fn(*g)) return;
             stop = stop || g->ignoreParentGroups();
         }

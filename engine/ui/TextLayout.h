@@ -1,20 +1,14 @@
 // TextLayout: UTF-8 text broken into lines that fit a width, measured with one font at one pixel size.
 #pragma once
 
+#include "engine/ui/TextLine.h"
+
 #include <string>
 #include <vector>
 
 struct _TTF_Font;
 
 namespace engine {
-
-/// One laid out line.
-struct TextLine {
-    std::string text;   ///< its characters (no line break)
-    int firstChar = 0;  ///< index of its first character in the whole text
-    int charCount = 0;  ///< number of characters, the break it ends on not counted
-    int width = 0;      ///< pixels
-};
 
 /// Lines of a text in pixels. Breaks come at line feeds and, with a wrap width, before the word that would
 /// cross it (a word longer than the width is cut where it reaches it). Line pitch is the font's line skip
