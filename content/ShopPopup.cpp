@@ -21,15 +21,15 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kLeft{0.0f, 0.5f};
 constexpr glm::vec2 kRight{1.0f, 0.5f};
-constexpr glm::vec2 kCoinItemSize{780.0f, 150.0f};
-constexpr glm::vec2 kCharacterItemSize{250.0f, 330.0f};
+constexpr glm::vec2 kCoinItemSize{780.0f, 136.0f};
+constexpr glm::vec2 kCharacterItemSize{250.0f, 310.0f};
 
 // One coin pack: the coin icon and amount on the left, the buy button with the price on the right.
 const engine::PrefabPtr& CoinItemTemplate() {
     static const engine::PrefabPtr prefab = engine::MakePrefab("ShopCoinItem", [](engine::GameObject& root) {
         auto* rect = root.AddComponent<engine::RectTransform>();
         rect->SetSizeDelta(kCoinItemSize);
-        P::CardOn(rect, "sprites/ui/shop_item.svg", 34.0f);
+        P::CardOn(rect, P::PILL_OFF, 40.0f);
         auto* item = root.AddComponent<GUIShop_CoinItem>();
         P::ImageOn(P::Rect("CoinIcon", rect, kLeft, {100.0f, 100.0f}, {90.0f, 0.0f}), "sprites/ui/coin_icon.svg")
             ->SetPreserveAspect(true);
@@ -38,7 +38,7 @@ const engine::PrefabPtr& CoinItemTemplate() {
         amount->SetAlignment(engine::TextAnchor::MiddleLeft);
         item->m_PriceText = amount;
         engine::Text* price = nullptr;
-        P::PillButton("BuyCoinButton", rect, kRight, {240.0f, 104.0f}, {-150.0f, 0.0f}, P::PILL_ON, "", 48,
+        P::PillButton("BuyCoinButton", rect, kRight, {240.0f, 100.0f}, {-140.0f, 0.0f}, P::PILL_ON, "", 48,
                       [ref = engine::Ref<GUIShop_CoinItem>(item)] {
                           if (ref) ref->Buy();
                       },
@@ -62,14 +62,14 @@ const engine::PrefabPtr& CharacterItemTemplate() {
         item->m_SelectedObject = &marker->gameObject();
 
         engine::Image* picture =
-            P::ImageOn(P::Rect("CharacterDisplay", rect, kTop, {150.0f, 150.0f}, {0.0f, -100.0f}), "");
+            P::ImageOn(P::Rect("CharacterDisplay", rect, kTop, {140.0f, 140.0f}, {0.0f, -90.0f}), "");
         picture->SetPreserveAspect(true);
         item->m_Display = picture;
-        item->m_NameText = P::Label(P::Rect("CharacterName", rect, kCentre, {230.0f, 60.0f}, {0.0f, -20.0f}), "", 36, true);
+        item->m_NameText = P::Label(P::Rect("CharacterName", rect, kCentre, {230.0f, 56.0f}, {0.0f, -38.0f}), "", 34, true);
 
         engine::Text* price = nullptr;
         engine::Button* buy =
-            P::PillButton("BuyCharacterButton", rect, kCentre, {210.0f, 84.0f}, {0.0f, -105.0f}, P::PILL_ON, "", 40,
+            P::PillButton("BuyCharacterButton", rect, kCentre, {210.0f, 80.0f}, {0.0f, -105.0f}, P::PILL_ON, "", 40,
                           [ref] {
                               if (ref) ref->Buy();
                           },
@@ -79,18 +79,18 @@ const engine::PrefabPtr& CharacterItemTemplate() {
                    "sprites/ui/coin_icon.svg")
             ->SetPreserveAspect(true);
         // The lock sits over the picture while the character is not bought, so it goes with the buy button.
-        P::ImageOn(P::Rect("Lock", &buy->transform(), kCentre, {70.0f, 70.0f}, {55.0f, 180.0f}), "sprites/ui/lock.svg")
+        P::ImageOn(P::Rect("Lock", &buy->transform(), kCentre, {70.0f, 70.0f}, {55.0f, 175.0f}), "sprites/ui/lock.svg")
             ->SetPreserveAspect(true);
         item->m_PriceText = price;
         item->m_BuyButtonObject = &buy->gameObject();
 
         engine::Button* select =
-            P::PillButton("SelectCharacterButton", rect, kCentre, {210.0f, 84.0f}, {0.0f, -105.0f}, P::PILL_OFF,
+            P::PillButton("SelectCharacterButton", rect, kCentre, {210.0f, 80.0f}, {0.0f, -105.0f}, P::PILL_OFF,
                           "Select", 38, [ref] {
                               if (ref) ref->Select();
                           });
         item->m_SelectButtonObject = &select->gameObject();
-        P::Label(P::Rect("InUseText", marker, kCentre, {210.0f, 84.0f}, {0.0f, -105.0f}), "In use", 38, true, P::ACCENT);
+        P::Label(P::Rect("InUseText", marker, kCentre, {210.0f, 80.0f}, {0.0f, -105.0f}), "In use", 38, true, P::ACCENT);
     });
     return prefab;
 }
@@ -113,12 +113,12 @@ GUIShop_TabItem* BuildTab(const std::string& name, const std::string& label, eng
 // A page of the panel with its content holder, which lays the items out in a grid.
 engine::Transform* BuildPage(const std::string& name, engine::Transform* panel, int columns, glm::vec2 cell,
                              engine::GameObject** page) {
-    engine::RectTransform* root = P::Rect(name, panel, kCentre, {820.0f, 720.0f}, {0.0f, -150.0f});
+    engine::RectTransform* root = P::Rect(name, panel, kCentre, {820.0f, 660.0f}, {0.0f, -185.0f});
     engine::RectTransform* holder = P::Stretch(name + "Content", root);
     auto* grid = holder->gameObject().AddComponent<GUIShopGridLayout>();
     grid->m_Columns = columns;
     grid->m_CellSize = cell;
-    grid->m_Spacing = {20.0f, 20.0f};
+    grid->m_Spacing = {20.0f, 16.0f};
     *page = &root->gameObject();
     return holder;
 }
@@ -137,16 +137,17 @@ GUIShop* ShopPopup::Build(engine::Transform* canvas,
     // The backdrop catches taps while the shop is open, so the level behind it takes none.
     shop->m_ShadowImage = P::ImageOn(P::Stretch("ShopShadow", root), "", engine::Color::Clear(), true);
 
-    engine::RectTransform* panel = P::Rect("ShopPanel", root, kCentre, {900.0f, 1180.0f});
+    // Less than 1080 units tall, so that it is wholly above a 1920-unit screen while it waits at y 1500.
+    engine::RectTransform* panel = P::Rect("ShopPanel", root, kCentre, {900.0f, 1060.0f});
     P::CardOn(panel, "sprites/ui/panel.svg", 70.0f)->SetRaycastTarget(true);
     shop->m_ContainerRectTrans = panel;
-    P::Label(P::Rect("ShopTitle", panel, kTop, {500.0f, 110.0f}, {0.0f, -80.0f}), "Shop", 64, true);
+    P::Label(P::Rect("ShopTitle", panel, kTop, {500.0f, 110.0f}, {0.0f, -75.0f}), "Shop", 64, true);
     P::ButtonOn(P::Rect(CLOSE_BUTTON, panel, {1.0f, 1.0f}, {120.0f, 120.0f}, {-40.0f, -40.0f}),
                 "sprites/ui/button_close.svg", [ref] {
                     if (ref) ref->Hide();
                 });
 
-    engine::RectTransform* balance = P::Rect("ShopBalance", panel, kTop, {400.0f, 90.0f}, {0.0f, -185.0f});
+    engine::RectTransform* balance = P::Rect("ShopBalance", panel, kTop, {400.0f, 90.0f}, {0.0f, -210.0f});
     P::ImageOn(P::Rect("ShopBalanceIcon", balance, kLeft, {80.0f, 80.0f}, {60.0f, 0.0f}), "sprites/ui/coin_icon.svg")
         ->SetPreserveAspect(true);
     engine::Text* total = P::Label(P::Rect(BALANCE_TEXT, balance, kCentre, {260.0f, 90.0f}, {50.0f, 0.0f}), "0", 52,
@@ -154,7 +155,7 @@ GUIShop* ShopPopup::Build(engine::Transform* canvas,
     total->SetAlignment(engine::TextAnchor::MiddleLeft);
     shop->m_TotalCoinText = total;
 
-    engine::RectTransform* strip = P::Rect("ShopTabStrip", panel, kTop, {800.0f, 124.0f}, {0.0f, -300.0f});
+    engine::RectTransform* strip = P::Rect("ShopTabStrip", panel, kTop, {800.0f, 124.0f}, {0.0f, -315.0f});
     shop->m_MiddleTabImage = P::CardOn(strip, P::PILL_OFF, 40.0f);
     shop->m_PressedCoinTabSprite = engine::Sprites::Get(P::PILL_OFF);
     shop->m_PressedCharacterTabSprite = engine::Sprites::Get(P::PILL_OFF);
