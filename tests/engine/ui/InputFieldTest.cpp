@@ -3,6 +3,7 @@
 #include "UIFixture.h"
 
 #include "engine/input/InputInjector.h"
+#include "engine/render/Bitmap.h"
 #include "engine/ui/InputField.h"
 
 #include <vector>
@@ -84,6 +85,25 @@ TEST_F(InputFieldTest, CharacterLimitAndContentTypeFilterTypingAndSetText) {
     EXPECT_EQ(m_Field->text(), "-123");
     m_Field->SetText("98765");
     EXPECT_EQ(m_Field->text(), "9876");
+}
+
+TEST_F(InputFieldTest, CaretShowsAfterTheLastCharacterAndBlinks) {
+    m_Field->SetCaretColor(Color::Red());
+    host().Tap(CenterOf(*m_Field));
+    InputInjector::Text("ab");
+    host().Step();
+    const Rect caret = m_Label->CaretRect(m_Field->caretPosition());
+    EXPECT_GT(caret.x, m_Label->CaretRect(0).x + 20.0f);
+    EXPECT_TRUE(m_Field->caretVisible());
+    const std::string path = UiShotDir() + "/input_caret.png";
+    ASSERT_TRUE(host().Screenshot(path));
+    const Color at = Bitmap::Load(path).At(static_cast<int>(caret.center().x), static_cast<int>(caret.center().y));
+    EXPECT_GT(at.r, 0.9f);
+    EXPECT_LT(at.g, 0.1f);
+    host().StepSeconds(0.7); // past the lit half of a blink (0.85 per second)
+    EXPECT_FALSE(m_Field->caretVisible());
+    host().StepSeconds(0.6);
+    EXPECT_TRUE(m_Field->caretVisible());
 }
 
 struct AcceptCase {
