@@ -19,9 +19,11 @@
 #include "engine/app/Application.h"
 #include "engine/host/TestHost.h"
 #include "engine/input/Input.h"
+#include "engine/input/SwipeDirection.h"
 #include "engine/object/Objects.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UIScenarioHooks.h"
 #include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +103,38 @@ TEST_F(ShopInGame, TheShopAndSettingsButtonsStopInputAndClosingGivesItBack) {
         m_Host->StepSeconds(0.3);
         EXPECT_TRUE(ThePlayer().m_Input->canPlay) << b[1];
     }
+}
+
+TEST_F(ShopInGame, FromHomeThroughTheTutorialToTheShopTheChosenCharacterIsTheOneOnScreen) {
+    PrefsUtils::SetString(Consts::PREFS_BOUGHT_PLAYER_IDS, "0,2");
+    ASSERT_TRUE(m_Host->LoadScene("Home"));
+    m_Host->StepSeconds(0.5);
+    ASSERT_TRUE(engine::UIScenarioHooks::Click(content::HomeScreen::PLAY_BUTTON));
+    m_Host->Step(2);
+    PlayLevel();
+    for (auto d : {engine::SwipeDirection::Right, engine::SwipeDirection::Up, engine::SwipeDirection::Left,
+                   engine::SwipeDirection::Down}) {
+        m_Host->Swipe(d);
+        m_Host->StepSeconds(1.0);
+    }
+    ASSERT_EQ(GameManager::Instance()->state(), GameState::Win);
+    m_Host->Tap(540.0f, 960.0f);
+    m_Host->StepSeconds(1.0);
+    PlayLevel(); // level 1, variant 1
+    ASSERT_EQ(PrefsUtils::GetInt(Consts::PREFS_CURRENT_LEVEL_SUFFIX, -1), 1);
+
+    ASSERT_TRUE(engine::UIScenarioHooks::Click(content::ShopSettingsUI::SHOP_BUTTON));
+    m_Host->StepSeconds(0.7);
+    ASSERT_TRUE(engine::UIScenarioHooks::Click("ShopCharacterTab"));
+    m_Host->Step();
+    ASSERT_TRUE(engine::UIScenarioHooks::Click("SelectCharacterButton_2"));
+    ASSERT_TRUE(engine::UIScenarioHooks::Click("ShopCloseButton"));
+    m_Host->StepSeconds(0.7);
+    EXPECT_FALSE(Shop().isOpen());
+    EXPECT_TRUE(ThePlayer().m_Input->canPlay);
+    const auto& idle = GameManager::Instance()->playerThemeConfigures()->GetThemeById(2).idleAnimation;
+    EXPECT_NE(std::find(idle.begin(), idle.end(), ShownFrame()), idle.end());
+    EXPECT_TRUE(m_Host->Screenshot(std::string(TREZMO_BINARY_DIR) + "/shop_chosen_character.png"));
 }
 
 TEST_F(ShopInGame, EscapeClosesThePopupInFrontThenGoesHomeThenQuits) {
