@@ -1,6 +1,8 @@
 // FillableRuleTile: empty and occupied neighbour conditions, and naming the objects of its cells.
 #include "puzzle/level/FillableRuleTile.h"
 
+#include "puzzle/level/NeighbourRules.h"
+
 #include <fmt/format.h>
 
 namespace Kelvo::Trezmo::Level {
@@ -23,8 +25,20 @@ bool FillableRuleTile::StartUp(glm::ivec3 cell, engine::Tilemap& tilemap, engine
 }
 
 void FillableRuleTile::GetTileData(glm::ivec3 cell, const engine::Tilemap& tilemap, engine::TileData& data) const {
-    RuleTile::GetTileData(cell, tilemap, data);
+    const NeighbourRules::Around around = NeighbourRules::Read(cell, tilemap);
+    auto match = [&](int neighbor, std::size_t i) {
+        // The common conditions without a virtual call each; RuleMatch gives the same answers.
+        if (neighbor == Neighbor::NotNull) return around[i] != nullptr;
+        if (neighbor == Neighbor::Null) return around[i] == nullptr;
+        if (around[i] == this) return neighbor != Neighbor::NotThis;
+        return RuleMatch(neighbor, around[i]);
+    };
+    int angle = 0;
+    const TilingRule* rule = NeighbourRules::Find(*this, match, angle);
+    NeighbourRules::FillData(*this, rule, angle, data);
     data.color = color;
+    if (rule && !rule->gameObjectName.empty()) data.gameObject = ResolvePrefab(rule->gameObjectName);
+    else data.gameObject = defaultGameObject ? defaultGameObject : ResolvePrefab(defaultGameObjectName);
 }
 
 std::shared_ptr<engine::RuleTile> FillableRuleTile::Clone() const { return std::make_shared<FillableRuleTile>(*this); }

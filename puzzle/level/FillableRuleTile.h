@@ -32,7 +32,7 @@ public:
     bool RuleMatch(int neighbor, const engine::TileBase* other) const override;
     /// Keeps the placed object, names it "{x}:{y}" after the cell, then runs the standard start-up.
     bool StartUp(glm::ivec3 cell, engine::Tilemap& tilemap, engine::GameObject* placedObject) override;
-    /// The standard data, tinted with `color`.
+    /// The standard data (neighbours read once), tinted with `color`.
     void GetTileData(glm::ivec3 cell, const engine::Tilemap& tilemap, engine::TileData& data) const override;
     /// A copy of the same class, so rule-override tiles built on it keep its matching.
     std::shared_ptr<engine::RuleTile> Clone() const override;

@@ -19,8 +19,11 @@
 #include "engine/physics/TilemapCollider2D.h"
 
 #include <fmt/format.h>
+#include <glm/mat4x4.hpp>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace Kelvo::Trezmo::Level {
 namespace {
@@ -34,7 +37,8 @@ std::string LevelLoader::LevelPath(int level, int variant) {
 }
 
 int LevelLoader::StoredVariant() {
-    return std::clamp(PrefsUtils::GetInt(Consts::PREFS_CURRENT_LEVEL_SUFFIX, Consts::DEFAULT_CURRENT_LEVEL_SUFFIX), 0, 2);
+    const int stored = PrefsUtils::GetInt(Consts::PREFS_CURRENT_LEVEL_SUFFIX, Consts::DEFAULT_CURRENT_LEVEL_SUFFIX);
+    return std::clamp(stored, 0, 2);
 }
 
 void LevelLoader::LoadLevel(std::function<void(bool)> onLoaded) { StartRoutine(DoLoadLevel(std::move(onLoaded))); }
@@ -116,16 +120,27 @@ void LevelLoader::BuildGrid(engine::GameObject& level) {
     level.transform().SetLocalPosition({-0.5f * static_cast<float>(size.x), 0.5f * static_cast<float>(size.y), 0.0f});
 
     const TilePrefabPairConfigures& catalogue = Catalogue();
+    // Templates are looked up once per catalogue entry, and the map's placement once for the whole grid.
+    std::vector<engine::PrefabPtr> templates(catalogue.Pairs().size());
+    std::vector<bool> resolved(catalogue.Pairs().size(), false);
+    const glm::mat4 mapToWorld = m_LevelMapTrans->localToWorld();
+    const glm::vec3 cellSize = map->cellSize();
     for (const glm::ivec3& position : map->cellBounds().AllPositionsWithin()) {
         const glm::ivec3 cell(position.x, position.y, 0);
         const engine::TileBase* editorTile = map->GetTile(cell);
         if (editorTile == nullptr) continue;
         const TilePrefabPair* pair = catalogue.FindByEditorTile(editorTile);
         if (pair == nullptr) continue;
-        const glm::vec3 corner = map->CellToWorld(cell);
+        const auto entry = static_cast<std::size_t>(pair - catalogue.Pairs().data());
+        if (!resolved[entry]) {
+            templates[entry] = pair->ResolveObjectTemplate();
+            resolved[entry] = true;
+        }
+        // The same product as Tilemap::CellToWorld, without finding the grid and the map's matrix for every cell.
+        const glm::vec3 corner(mapToWorld * glm::vec4(engine::Grid::CellToLocal(cell, cellSize), 1.0f));
         engine::GameObject* object = nullptr;
-        if (engine::PrefabPtr prefab = pair->ResolveObjectTemplate())
-            object = engine::Instantiate(prefab, m_LevelMapTrans.get(), corner + kCellCentre);
+        if (templates[entry])
+            object = engine::Instantiate(templates[entry], m_LevelMapTrans.get(), corner + kCellCentre);
         m_Tiles.Add(cell, std::make_shared<Tiles::WorldTile>(cell, corner, pair->type, object));
         if (Tiles::WorldTileUtils::IsFillableTile(pair->type)) m_FillableTilePositionList.Add(cell);
     }
@@ -134,8 +149,22 @@ void LevelLoader::BuildGrid(engine::GameObject& level) {
 void LevelLoader::SwapRuntimeTiles() {
     engine::Tilemap* map = m_LevelMap.get();
     if (map == nullptr) return;
-    for (const TilePrefabPair& pair : Catalogue().Pairs())
-        if (pair.editorTile != pair.runtimeTile) map->SwapTile(pair.editorTile.get(), pair.runtimeTile);
+    // The swaps of the catalogue entries, in order, applied to each kind of tile at once; the map then
+    // refreshes every changed cell in one batch instead of once per entry.
+    const std::vector<TilePrefabPair>& pairs = Catalogue().Pairs();
+    std::map<const engine::TileBase*, std::shared_ptr<engine::TileBase>> swapped;
+    std::vector<std::pair<glm::ivec3, std::shared_ptr<engine::TileBase>>> batch;
+    map->ForEachCell([&](const engine::TilemapCell& cell) {
+        auto it = swapped.find(cell.tile.get());
+        if (it == swapped.end()) {
+            std::shared_ptr<engine::TileBase> tile = cell.tile;
+            for (const TilePrefabPair& pair : pairs)
+                if (pair.editorTile == tile && pair.editorTile != pair.runtimeTile) tile = pair.runtimeTile;
+            it = swapped.emplace(cell.tile.get(), tile).first;
+        }
+        if (it->second != cell.tile) batch.emplace_back(cell.cell, it->second);
+    });
+    map->SetTiles(batch);
 }
 
 void LevelLoader::ConfigureTiles() {

@@ -20,7 +20,7 @@ public:
     /// condition; This: any OverrideWallRuleTile (or subclass); NotThis: any other tile; other values: the
     /// standard matching.
     bool RuleMatch(int neighbor, const engine::TileBase* other) const override;
-    /// The standard data, tinted with `color`.
+    /// The standard data (neighbours read once), tinted with `color`.
     void GetTileData(glm::ivec3 cell, const engine::Tilemap& tilemap, engine::TileData& data) const override;
     /// A copy of the same class, so rule-override tiles built on it keep its matching.
     std::shared_ptr<engine::RuleTile> Clone() const override;

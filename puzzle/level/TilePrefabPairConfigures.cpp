@@ -17,7 +17,8 @@ const TilePrefabPair* TilePrefabPairConfigures::FindByEditorTile(const engine::T
     return nullptr;
 }
 
-std::optional<TilePrefabPair> TilePrefabPairConfigures::GetTilePairByEditorTile(const engine::TileBase* editorTile) const {
+std::optional<TilePrefabPair> TilePrefabPairConfigures::GetTilePairByEditorTile(
+    const engine::TileBase* editorTile) const {
     if (const TilePrefabPair* pair = FindByEditorTile(editorTile)) return *pair;
     return std::nullopt;
 }

@@ -26,9 +26,15 @@ Level::LevelLoader* BaseTileBehaviour::GetLevelLoader() {
 
 glm::ivec3 BaseTileBehaviour::GetTilePosition() {
     Level::LevelLoader* loader = GetLevelLoader();
-    engine::Tilemap* map = loader ? loader->LevelMapHandler() : nullptr;
-    if (map == nullptr) return glm::ivec3(0);
-    glm::ivec3 cell = map->WorldToCell(VTransform().position());
+    return GetTilePosition(loader ? loader->LevelMapHandler() : nullptr);
+}
+
+glm::ivec3 BaseTileBehaviour::GetTilePosition(const engine::Tilemap* tilemap) {
+    if (tilemap == nullptr) return glm::ivec3(0);
+    engine::Transform& self = VTransform();
+    // Cell objects are children of the map, so their local position is already in the map's space.
+    glm::ivec3 cell = self.parent() == &tilemap->transform() ? tilemap->LocalToCell(self.localPosition())
+                                                             : tilemap->WorldToCell(self.position());
     cell.z = 0;
     return cell;
 }

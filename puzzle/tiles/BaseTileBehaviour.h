@@ -9,6 +9,9 @@
 
 #include <glm/vec3.hpp>
 
+namespace engine {
+class Tilemap;
+}
 namespace Kelvo::Trezmo::Level {
 class LevelLoader;
 }
@@ -31,6 +34,8 @@ public:
     static Level::LevelLoader* GetLevelLoader();
     /// The cell of the level's tile map holding this tile's position ((0, 0, 0) without a level loaded).
     glm::ivec3 GetTilePosition();
+    /// The cell of `tilemap` holding this tile's position, z 0 ((0, 0, 0) for a null map).
+    glm::ivec3 GetTilePosition(const engine::Tilemap* tilemap);
 
 protected:
     Kelvo::RefField<engine::Transform> m_Transform;

@@ -24,12 +24,13 @@ void FillableTile::Configure() {
     m_HasFilled = false;
     if (!m_FillRenderer) m_FillRenderer = GetComponent<engine::SpriteRenderer>();
     if (m_FillRenderer) m_FillRenderer->SetEnabled(true);
-    m_TriggerNeighbors = Kelvo::Array<engine::Ref<engine::Component>, NEIGHBOR_COUNT>();
+    for (engine::Ref<engine::Component>& neighbor : m_TriggerNeighbors) neighbor.reset();
     Level::LevelLoader* loader = GetLevelLoader();
     if (loader == nullptr) return;
-    const glm::ivec3 cell = GetTilePosition();
+    const glm::ivec3 cell = GetTilePosition(loader->LevelMapHandler());
     for (int i = 0; i < NEIGHBOR_COUNT; ++i) {
-        const WorldTilePtr neighbor = loader->GetWorldTileByTilePos(cell + kNeighborOffsets[static_cast<std::size_t>(i)]);
+        const glm::ivec3 at = cell + kNeighborOffsets[static_cast<std::size_t>(i)];
+        const WorldTilePtr neighbor = loader->GetWorldTileByTilePos(at);
         engine::GameObject* object = neighbor ? neighbor->RefGameObject() : nullptr;
         m_TriggerNeighbors[i] = object ? FindTriggerable(*object) : nullptr;
     }

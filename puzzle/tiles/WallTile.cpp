@@ -10,14 +10,14 @@ void WallTile::Configure() {
     for (Kelvo::RefField<engine::SpriteRenderer>* renderer :
          {&m_TopRightRenderer, &m_TopLeftRenderer, &m_DownLeftRenderer, &m_DownRightRenderer})
         if (*renderer) (*renderer)->SetSprite(std::shared_ptr<engine::Sprite>());
-    m_NeighbourStateDict = Kelvo::Dict<TileDirection, bool>();
-    for (TileDirection direction : ALL_TILE_DIRECTIONS) m_NeighbourStateDict[direction] = true;
+    m_NeighbourStateDict.Clear();
     Level::LevelLoader* loader = GetLevelLoader();
-    if (loader == nullptr) return;
-    const glm::ivec3 cell = GetTilePosition();
+    const glm::ivec3 cell = loader ? GetTilePosition(loader->LevelMapHandler()) : glm::ivec3(0);
     for (TileDirection direction : ALL_TILE_DIRECTIONS) {
-        const WorldTilePtr neighbor = loader->GetWorldTileByTilePos(cell + TileDirectionOffset(direction));
-        m_NeighbourStateDict[direction] = !neighbor || neighbor->Type() == WorldTileType::WALL;
+        // Outside the level, and with no level at all, a direction reads as wall.
+        const glm::ivec3 at = cell + TileDirectionOffset(direction);
+        const WorldTilePtr neighbor = loader ? loader->GetWorldTileByTilePos(at) : nullptr;
+        m_NeighbourStateDict.Add(direction, !neighbor || neighbor->Type() == WorldTileType::WALL);
     }
 }
 
