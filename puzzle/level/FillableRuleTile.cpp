@@ -16,8 +16,9 @@ bool FillableRuleTile::RuleMatch(int neighbor, const engine::TileBase* other) co
 }
 
 bool FillableRuleTile::StartUp(glm::ivec3 cell, engine::Tilemap& tilemap, engine::GameObject* placedObject) {
-    refGameObject = engine::Ref<engine::GameObject>(placedObject);
+    // The map starts every placed cell; only cells that got an object change what the tile remembers.
     if (placedObject != nullptr) {
+        refGameObject = engine::Ref<engine::GameObject>(placedObject);
         refName = fmt::format("{}:{}", cell.x, cell.y);
         placedObject->name = refName;
     }
