@@ -36,7 +36,9 @@ World::~World() {
     m_scheduler.Clear();
     // Objects go before subsystems, so components can still unregister from them.
     for (auto& o : m_objects) o->m_dying = true;
-    m_components.clear();
+    m_fixedUpdaters.clear();
+    m_updaters.clear();
+    m_lateUpdaters.clear();
     while (!m_objects.empty()) m_objects.pop_back();
     m_subsystems.clear();
     if (g_world == this) g_world = nullptr;
@@ -58,7 +60,7 @@ void World::Frame(double realDelta) {
     for (size_t i = 0; i < m_subsystems.size(); ++i) m_subsystems[i]->ReadInput();
     RunStarts();
     RunFixedSteps();
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    ForEachLiveComponent(m_updaters, [](Component& c) { c.Update(); });
     for (size_t i = 0; i < m_subsystems.size(); ++i) m_subsystems[i]->Poll();
     m_scheduler.ResumeFramePhase();
     for (auto& t : m_timedDestroys)
@@ -69,7 +71,7 @@ void World::Frame(double realDelta) {
     std::erase_if(m_timedDestroys, [](const TimedDestroy& t) { return t.at < 0 || !t.life->alive; });
     for (size_t i = 0; i < m_subsystems.size(); ++i)
         m_subsystems[i]->AdvanceTweens(m_clock.deltaTime, m_clock.unscaledDeltaTime);
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    ForEachLiveComponent(m_lateUpdaters, [](Component& c) { c.LateUpdate(); });
     for (size_t i = 0; i < m_subsystems.size(); ++i) m_subsystems[i]->AdvanceAnimation(m_clock.deltaTime);
     if (m_drawing)
         for (size_t i = 0; i < m_subsystems.size(); ++i) m_subsystems[i]->Draw();
@@ -98,16 +100,16 @@ void World::RunFixedSteps() {
     while (m_clock.fixedAccumulator + kTimeEpsilon >= Clock::kFixedDelta) {
         m_clock.fixedAccumulator -= Clock::kFixedDelta;
         m_clock.inFixedStep = true;
-        ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+        ForEachLiveComponent(m_fixedUpdaters, [](Component& c) { c.FixedUpdate(); });
         for (size_t i = 0; i < m_subsystems.size(); ++i) m_subsystems[i]->FixedStep(Clock::kFixedDelta);
         m_clock.inFixedStep = false;
     }
 }
 
-void World::ForEachLiveComponent(void (*hook)(Component&)) {
+void World::ForEachLiveComponent(std::vector<Component*>& list, void (*hook)(Component&)) {
     // Components added during the pass are appended and have not started, so they wait for the next frame.
-    for (size_t i = 0; i < m_components.size(); ++i) {
-        Component* c = m_components[i];
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
         if (c->m_started && c->m_enabledInFrame) hook(*c);
     }
 }
@@ -157,8 +159,17 @@ void World::EndBuild() {
     }
 }
 
+void World::ForgetComponent(const Component* c) {
+    if (c->m_hooks & Component::kFixedUpdateHook) std::erase(m_fixedUpdaters, c);
+    if (c->m_hooks & Component::kUpdateHook) std::erase(m_updaters, c);
+    if (c->m_hooks & Component::kLateUpdateHook) std::erase(m_lateUpdaters, c);
+    std::erase(m_startQueue, c);
+}
+
 void World::OnComponentAdded(Component& c) {
-    m_components.push_back(&c);
+    if (c.m_hooks & Component::kFixedUpdateHook) m_fixedUpdaters.push_back(&c);
+    if (c.m_hooks & Component::kUpdateHook) m_updaters.push_back(&c);
+    if (c.m_hooks & Component::kLateUpdateHook) m_lateUpdaters.push_back(&c);
     GameObject& go = c.gameObject();
     if (!go.activeInHierarchy()) return;
     if (m_buildDepth > 0) {
@@ -173,9 +184,7 @@ void World::OnComponentAdded(Component& c) {
 }
 
 void World::OnComponentReplaced(const Component* old, Component& now) {
-    std::erase(m_startQueue, old);
-    auto it = std::find(m_components.begin(), m_components.end(), old);
-    if (it != m_components.end()) m_components.erase(it);
+    ForgetComponent(old); // reads only the hook bits of the old transform, which is gone by now
     OnComponentAdded(now);
 }
 
@@ -310,8 +319,7 @@ void World::ProcessDestroys() {
             DisableComponent(*c);
             if (auto* b = dynamic_cast<Behaviour*>(c)) m_scheduler.StopAll(b, true);
             if (c->m_awoken) c->OnDestroy();
-            std::erase(m_components, c);
-            std::erase(m_startQueue, c);
+            ForgetComponent(c);
             auto& comps = c->gameObject().m_components;
             auto it = std::find_if(comps.begin(), comps.end(), [c](const auto& p) { return p.get() == c; });
             if (it != comps.end()) comps.erase(it);
@@ -338,7 +346,9 @@ void World::DestroyNow(GameObject& root) {
 void World::FreeObjects(const std::vector<GameObject*>& dead) {
     if (dead.empty()) return;
     auto dying = [](const Component* c) { return c->m_dying || c->gameObject().m_dying; };
-    std::erase_if(m_components, dying);
+    std::erase_if(m_fixedUpdaters, dying);
+    std::erase_if(m_updaters, dying);
+    std::erase_if(m_lateUpdaters, dying);
     std::erase_if(m_startQueue, dying);
     std::erase_if(m_pendingWake, [](const GameObject* g) { return g->m_dying; });
     for (GameObject* go : dead) {

@@ -134,7 +134,8 @@ private:
     void DisableComponent(Component& c);
     void RunStarts();
     void RunFixedSteps();
-    void ForEachLiveComponent(void (*hook)(Component&));
+    void ForEachLiveComponent(std::vector<Component*>& list, void (*hook)(Component&));
+    void ForgetComponent(const Component* c);
     void ProcessDestroys();
     void DestroyNow(GameObject& go);
     void CollectTree(GameObject& go, std::vector<GameObject*>& out);
@@ -148,7 +149,10 @@ private:
     Scheduler m_scheduler;
     std::vector<std::unique_ptr<Subsystem>> m_subsystems;
     std::vector<std::unique_ptr<GameObject>> m_objects;
-    std::vector<Component*> m_components;
+    // Components that declare FixedUpdate, Update and LateUpdate, each in creation order.
+    std::vector<Component*> m_fixedUpdaters;
+    std::vector<Component*> m_updaters;
+    std::vector<Component*> m_lateUpdaters;
     std::vector<Component*> m_startQueue;
     std::vector<GameObject*> m_pendingWake;
     std::vector<Object*> m_destroyQueue;

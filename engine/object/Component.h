@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -67,10 +68,41 @@ public:
     /// The object's world transform was set from outside the physics step (bodies pick the change up).
     virtual void OnTransformChanged() {}
 
+    /// Bits of the per-frame hooks a component type declares itself.
+    enum HookBits : unsigned char { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+    /// Which of FixedUpdate, Update and LateUpdate the type T declares (an override anywhere below Component).
+    /// The world calls each hook only on components that declare it, so idle cells cost nothing per frame.
+    template <class T>
+    static constexpr unsigned char HooksOf() {
+        return (Declares<T>(kFixedUpdateHook) ? kFixedUpdateHook : 0) | (Declares<T>(kUpdateHook) ? kUpdateHook : 0) |
+               (Declares<T>(kLateUpdateHook) ? kLateUpdateHook : 0);
+    }
+    /// The hooks recorded for this component when it was added.
+    unsigned char hooks() const { return m_hooks; }
+
 private:
     friend class World;
     friend class GameObject;
+
+    // The member pointer's class is the class that declares the hook last; a hook redeclared as non-public
+    // cannot be named from here, which also means it was overridden.
+    template <class T>
+    static constexpr bool Declares(HookBits hook) {
+        using Base = void (Component::*)();
+        if (hook == kFixedUpdateHook) {
+            if constexpr (requires { &T::FixedUpdate; }) return !std::is_same_v<decltype(&T::FixedUpdate), Base>;
+            else return true;
+        }
+        if (hook == kUpdateHook) {
+            if constexpr (requires { &T::Update; }) return !std::is_same_v<decltype(&T::Update), Base>;
+            else return true;
+        }
+        if constexpr (requires { &T::LateUpdate; }) return !std::is_same_v<decltype(&T::LateUpdate), Base>;
+        else return true;
+    }
+
     GameObject* m_gameObject = nullptr;
+    unsigned char m_hooks = 0;
     std::size_t m_objectSize = 0;
     bool m_awoken = false;
     bool m_started = false;

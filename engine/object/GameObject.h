@@ -41,6 +41,7 @@ public:
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* c = owned.get();
         c->m_objectSize = sizeof(T);
+        c->m_hooks = Component::HooksOf<T>();
         if constexpr (std::is_base_of_v<Transform, T>) {
             ReplaceTransform(std::move(owned));
         } else {

@@ -38,6 +38,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     float worldRot = rotation();
     glm::vec3 worldScale = lossyScale();
     DetachFromParent();
+    ++s_hierarchyVersion;
     m_parent = parent;
     if (parent) parent->m_children.push_back(this);
     if (worldPositionStays) {

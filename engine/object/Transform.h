@@ -39,6 +39,8 @@ public:
     Transform* Find(const std::string& nameOrPath) const;
     /// The topmost ancestor (itself for a root).
     Transform& root();
+    /// Changes whenever any transform anywhere gets a new parent (caches of ancestor lookups compare it).
+    static unsigned long long hierarchyVersion() { return s_hierarchyVersion; }
     /// True when `other` is this transform or one of its ancestors.
     bool IsChildOf(const Transform& other) const;
 
@@ -91,6 +93,7 @@ private:
     glm::vec3 m_localPosition{0.0f};
     float m_localRotation = 0;
     glm::vec3 m_localScale{1.0f};
+    static inline unsigned long long s_hierarchyVersion = 0;
 };
 
 } // namespace engine

@@ -61,6 +61,7 @@ public:
     void OnEnable() override;
     /// Moves and ages the particles, emits the next burst of a looping system.
     void Advance(float dt) override;
+    bool advances() const override { return true; }
     /// Draws the particles.
     void Draw(RenderContext& context) override;
 

@@ -25,6 +25,8 @@ public:
     virtual void Draw(RenderContext& context) = 0;
     /// Moves time-based state on (trails, particles) in the frame's animation phase.
     virtual void Advance(float dt) { (void)dt; }
+    /// True for renderers whose Advance does something; only those are advanced each frame.
+    virtual bool advances() const { return false; }
 
 private:
     int m_SortingOrder = 0;

@@ -43,7 +43,10 @@ glm::vec2 Renderer2D::screenSize() const {
     return {static_cast<float>(m_Def.logicalWidth), static_cast<float>(m_Def.logicalHeight)};
 }
 
-void Renderer2D::Register(Renderer* renderer) { m_Renderers.emplace_back(renderer); }
+void Renderer2D::Register(Renderer* renderer) {
+    m_Renderers.emplace_back(renderer);
+    m_NewRenderers.emplace_back(renderer); // its type is known only once it is built
+}
 void Renderer2D::Register(Camera* camera) { m_Cameras.emplace_back(camera); }
 void Renderer2D::Register(Animator* animator) { m_Animators.emplace_back(animator); }
 
@@ -61,14 +64,28 @@ Camera* Renderer2D::mainCamera() {
 
 void Renderer2D::AdvanceAnimation(float dt) {
     // Animators first, so trails and particles follow what this frame's clips did to the transforms.
-    Prune(m_Animators);
-    const std::vector<Ref<Animator>> animators = m_Animators;  // a clip may create or destroy objects
-    for (const Ref<Animator>& a : animators)
-        if (a && a->isActiveAndEnabled()) a->Advance(dt);
-    Prune(m_Renderers);
-    const std::vector<Ref<Renderer>> renderers = m_Renderers;
-    for (const Ref<Renderer>& r : renderers)
-        if (r && r->isActiveAndEnabled()) r->Advance(dt);
+    // By index: a clip may create objects (appended) or destroy them (they go at the end of the frame).
+    bool gone = false;
+    for (size_t i = 0; i < m_Animators.size(); ++i) {
+        Animator* a = m_Animators[i].get();
+        if (!a) gone = true;
+        else if (a->isActiveAndEnabled()) a->Advance(dt);
+    }
+    if (gone) Prune(m_Animators);
+    for (const Ref<Renderer>& r : m_NewRenderers)
+        if (r && r->advances()) m_Advancing.push_back(r);
+    m_NewRenderers.clear();
+    gone = false;
+    for (size_t i = 0; i < m_Advancing.size(); ++i) {
+        Renderer* r = m_Advancing[i].get();
+        if (!r) gone = true;
+        else if (r->isActiveAndEnabled()) r->Advance(dt);
+    }
+    if (gone) Prune(m_Advancing);
+    if (m_Renderers.size() > 64 && m_Renderers.size() > 2 * m_LiveRenderersAtPrune) {
+        Prune(m_Renderers); // dead entries are skipped when drawing; drop them now and then
+        m_LiveRenderersAtPrune = m_Renderers.size();
+    }
 }
 
 int Renderer2D::AddWorldDrawer(int sortingOrder, DrawFn draw) {

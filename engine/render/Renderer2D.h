@@ -88,6 +88,9 @@ private:
     std::vector<Ref<Renderer>> m_Renderers;
     std::vector<Ref<Camera>> m_Cameras;
     std::vector<Ref<Animator>> m_Animators;
+    std::vector<Ref<Renderer>> m_NewRenderers; // registered since the last animation phase
+    std::vector<Ref<Renderer>> m_Advancing;    // the renderers whose Advance does something
+    size_t m_LiveRenderersAtPrune = 0;
     std::vector<Drawer> m_Drawers;
     TilemapDrawer m_Tilemaps;
     int m_NextDrawerId = 1;

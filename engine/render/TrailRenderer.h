@@ -61,6 +61,7 @@ public:
 
     /// Ages points, drops the expired ones and records the object's position.
     void Advance(float dt) override;
+    bool advances() const override { return true; }
     /// Draws the ribbon.
     void Draw(RenderContext& context) override;
 

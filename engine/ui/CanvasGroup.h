@@ -20,15 +20,24 @@ public:
     /// Whether selectables below take input.
     bool interactable() const { return m_interactable; }
     /// Sets whether selectables below take input.
-    void SetInteractable(bool on) { m_interactable = on; }
+    void SetInteractable(bool on) {
+        m_interactable = on;
+        ++s_version;
+    }
     /// Whether graphics below can be hit by pointers.
     bool blocksRaycasts() const { return m_blocksRaycasts; }
     /// Sets whether graphics below can be hit by pointers.
-    void SetBlocksRaycasts(bool on) { m_blocksRaycasts = on; }
+    void SetBlocksRaycasts(bool on) {
+        m_blocksRaycasts = on;
+        ++s_version;
+    }
     /// Whether the groups above this one are ignored from here down.
     bool ignoreParentGroups() const { return m_ignoreParentGroups; }
     /// Sets whether the groups above are ignored.
-    void SetIgnoreParentGroups(bool on) { m_ignoreParentGroups = on; }
+    void SetIgnoreParentGroups(bool on) {
+        m_ignoreParentGroups = on;
+        ++s_version;
+    }
 
     /// The combined alpha of the enabled groups on the object and above it.
     static float AlphaAt(const GameObject& object);
@@ -36,12 +45,21 @@ public:
     static bool InteractableAt(const GameObject& object);
     /// False when an enabled group on the object or above it does not block ray casts.
     static bool BlocksRaycastsAt(const GameObject& object);
+    /// Changes whenever any group's interactivity, blocking or enabled state changes, or a group comes or goes;
+    /// with Transform::hierarchyVersion() it lets selectables keep what InteractableAt said.
+    static unsigned long long version() { return s_version; }
+
+    void Awake() override { ++s_version; }
+    void OnEnable() override { ++s_version; }
+    void OnDisable() override { ++s_version; }
+    void OnDestroy() override { ++s_version; }
 
 private:
     float m_alpha = 1.0f;
     bool m_interactable = true;
     bool m_blocksRaycasts = true;
     bool m_ignoreParentGroups = false;
+    static inline unsigned long long s_version = 0;
 };
 
 } // namespace engine

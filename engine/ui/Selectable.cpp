@@ -18,7 +18,14 @@ void Selectable::SetInteractable(bool on) {
 }
 
 bool Selectable::IsInteractable() const {
-    return m_interactable && isActiveAndEnabled() && CanvasGroup::InteractableAt(gameObject());
+    if (!m_interactable || !isActiveAndEnabled()) return false;
+    // Every selectable asks each frame; the walk up the groups runs only when a group or a parent changed.
+    if (m_groupVersion != CanvasGroup::version() || m_hierarchyVersion != Transform::hierarchyVersion()) {
+        m_groupsAllow = CanvasGroup::InteractableAt(gameObject());
+        m_groupVersion = CanvasGroup::version();
+        m_hierarchyVersion = Transform::hierarchyVersion();
+    }
+    return m_groupsAllow;
 }
 
 Graphic* Selectable::targetGraphic() const {

@@ -70,6 +70,10 @@ private:
     bool m_pointerDown = false;
     bool m_pointerInside = false;
     bool m_selected = false;
+    // What CanvasGroup::InteractableAt last said, and the group and hierarchy versions it was asked at.
+    mutable bool m_groupsAllow = true;
+    mutable unsigned long long m_groupVersion = ~0ull;
+    mutable unsigned long long m_hierarchyVersion = ~0ull;
 };
 
 } // namespace engine
