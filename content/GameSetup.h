@@ -3,7 +3,8 @@
 
 namespace content {
 
-/// Start-up registration, done once per run (later calls only register the templates again).
+/// Start-up registration. Layers and dump fields are set once per run; the level loader and the templates
+/// again whenever engine::Resources has been emptied since.
 class GameSetup {
 public:
     /// Physics layer of the level's walls and of every cell that blocks a slide.

@@ -28,6 +28,13 @@ engine::Animator* PrefabParts::States(engine::GameObject& go, const std::string&
     return animator;
 }
 
+engine::Animator* PrefabParts::States(engine::GameObject& go,
+                                      std::initializer_list<std::pair<const char*, const char*>> statesAndClips) {
+    auto* animator = go.AddComponent<engine::Animator>();
+    for (const auto& [state, clip] : statesAndClips) animator->AddState(state, clip);
+    return animator;
+}
+
 engine::BoxCollider2D* PrefabParts::Box(engine::GameObject& go, glm::vec2 size, bool trigger, glm::vec2 offset) {
     auto* box = go.AddComponent<engine::BoxCollider2D>();
     box->SetSize(size);

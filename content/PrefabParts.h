@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace content {
 
@@ -39,6 +40,9 @@ public:
     /// An animator with the states in order (the first is the default), each playing "<clipPrefix>_<state>".
     static engine::Animator* States(engine::GameObject& go, const std::string& clipPrefix,
                                     std::initializer_list<const char*> states);
+    /// An animator with states playing the clips named beside them, in order (the first is the default).
+    static engine::Animator* States(engine::GameObject& go,
+                                    std::initializer_list<std::pair<const char*, const char*>> statesAndClips);
     /// A box collider of that size (and offset), trigger or solid.
     static engine::BoxCollider2D* Box(engine::GameObject& go, glm::vec2 size, bool trigger, glm::vec2 offset = {});
     /// A dynamic body without gravity that never turns by itself, moved by setting its velocity.

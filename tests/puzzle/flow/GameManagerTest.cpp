@@ -131,13 +131,14 @@ class Reloads : public GamePlayFixture, public ::testing::WithParamInterface<Rel
 TEST_P(Reloads, FadeToBlackThenReloadGamePlay) {
     const ReloadCase& c = GetParam();
     ASSERT_TRUE(StartLevel(4, 2));
-    GameManager* before = Manager();
-    (before->*c.operation)();
+    engine::Ref<GameManager> before(Manager()); // empty once its scene is replaced
+    (before.get()->*c.operation)();
     Wait(0.4); // still fading in
-    EXPECT_EQ(Manager(), before);
+    EXPECT_TRUE(before);
     EXPECT_EQ(Pref(kVariant), 2);
     ASSERT_TRUE(StepUntilState(GameState::StartUp, 0.3));
-    EXPECT_NE(Manager(), before);
+    EXPECT_FALSE(before);
+    EXPECT_NE(Manager(), nullptr);
     EXPECT_EQ(GlobalData::CurrentGameAction, c.action);
     EXPECT_EQ(Pref(kLevel), c.level);
     EXPECT_EQ(Pref(kVariant), c.variant);

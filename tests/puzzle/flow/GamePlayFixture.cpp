@@ -3,7 +3,6 @@
 
 #include "content/BuildList.h"
 #include "core/GlobalData.h"
-#include "puzzle/level/LevelAssets.h"
 #include "puzzle/level/LevelPrefabLoader.h"
 #include "puzzle/player/PlayerMovement.h"
 #include "puzzle/tiles/Coin.h"
@@ -14,6 +13,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tilemap/TileAssets.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace flow_test {
 
@@ -26,12 +28,20 @@ void GamePlayFixture::SetUp() {
     // Other suites of this program empty the registry; the game's own start-up fills it again.
     engine::Resources::Clear();
     engine::TileAssets::SetDirectory(std::string(TREZMO_ASSET_DIR) + "/tiles");
-    Level::LevelAssets::Register();
     content::RegisterBuildList();
     Level::LevelPrefabLoader::SetDirectory(std::string(TREZMO_SOURCE_DIR) + "/tests/puzzle/flow/fixtures");
 }
 
 void GamePlayFixture::TearDown() {
+    // The game's scene logs nothing but the failures a test provokes.
+    static const char* const kExpected[] = {"Player should be died by", "Can not find level.",
+                                            "User has not enough money!", "could not be read"};
+    for (const auto& line : engine::Log::Captured()) {
+        if (line.level == engine::LogLevel::Info) continue;
+        const bool expected = std::any_of(std::begin(kExpected), std::end(kExpected),
+                                          [&](const char* text) { return line.text.find(text) != std::string::npos; });
+        if (!expected) ADD_FAILURE() << "unexpected log line: " << line.text;
+    }
     host.reset();
     engine::Resources::Clear();
     engine::SceneManager::ClearBuildList();
