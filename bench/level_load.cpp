@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,15 +70,29 @@ void BM_LoadLevel30x50ToAConfiguredGrid(benchmark::State& state) {
     manager->SetEnabled(false);
 
     int cells = 0;
+    // Where the time goes: the grid built at once, the frame that swaps tiles, configures and places coins
+    // (its physics step merges the walls), and the frame that reports success.
+    double grid = 0.0, configure = 0.0, report = 0.0;
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
     for (auto _ : state) {
         auto* loader = engine::CreateGameObject("LevelLoader")->AddComponent<Level::LevelLoader>();
         loader->m_TilePrefabPairConfigures = catalogue;
         loader->m_CoinPrefab = coin;
         manager->m_LevelLoader = loader;
         bool loaded = false;
+        const Clock::time_point t0 = Clock::now();
         loader->LoadLevel([&](bool ok) { loaded = ok; });
-        world.Frame();  // runtime tiles, Configure, coins, and the first physics step merges the walls
-        world.Frame();  // success is reported
+        const Clock::time_point t1 = Clock::now();
+        world.Frame();
+        const Clock::time_point t2 = Clock::now();
+        world.Frame();
+        const Clock::time_point t3 = Clock::now();
+        grid += ms(t0, t1);
+        configure += ms(t1, t2);
+        report += ms(t2, t3);
         if (!loaded) {
             state.SkipWithError("the level did not load");
             break;
@@ -90,6 +105,10 @@ void BM_LoadLevel30x50ToAConfiguredGrid(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["cells"] = cells;
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["grid_ms"] = grid / runs;
+    state.counters["configure_ms"] = configure / runs;
+    state.counters["report_ms"] = report / runs;
     engine::PlayerPrefs::Close();
     engine::Resources::Clear();
     std::filesystem::remove_all(dir);
