@@ -183,6 +183,8 @@ engine::PrefabPtr RockHead() {
         P::States(go, "rock_head", {"idle", "attack", "back_to_idle"});
         P::Box(go, {1.0f, 1.0f}, false);
         go.AddComponent<RockHeadTile>();
+        // Never painted: the tile map's paint under it stays covered by floor.
+        P::Sprite(P::Child(go, "Floor"), kFloor, S::FLOOR);
     });
 }
 

@@ -67,8 +67,8 @@ GUILose* BuildLose(engine::Transform* canvas) {
     lose->m_ProgressText = U::Label(U::Rect("LoseCountdown", panel, kCentre, {400.0f, 170.0f}, {0.0f, 250.0f}), "7s",
                                     130, true, U::ACCENT);
     engine::RectTransform* balance = U::Rect("CoinBalance", panel, kCentre, {400.0f, 100.0f}, {0.0f, 80.0f});
-    U::ImageOn(U::Rect("CoinIcon", balance, kCentre, {80.0f, 80.0f}, {-70.0f, 0.0f}), "sprites/ui/coin_icon.svg");
-    lose->m_CurrentCoinText = U::Label(U::Rect("CoinText", balance, kCentre, {200.0f, 100.0f}, {50.0f, 0.0f}), "0", 60,
+    U::ImageOn(U::Rect("CoinIcon", balance, kCentre, {80.0f, 80.0f}, {-50.0f, 0.0f}), "sprites/ui/coin_icon.svg");
+    lose->m_CurrentCoinText = U::Label(U::Rect("CoinText", balance, kCentre, {140.0f, 100.0f}, {45.0f, 0.0f}), "0", 60,
                                        true, U::ACCENT);
 
     engine::RectTransform* buy = U::Rect(GamePlayUI::BUY_TO_CONTINUE, panel, kCentre, {420.0f, 170.0f}, {0.0f, -120.0f});
@@ -76,8 +76,8 @@ GUILose* BuildLose(engine::Transform* canvas) {
         if (self) self->BuyToContinue();
     });
     lose->m_CostToContinueText =
-        U::Label(U::Rect("CostText", buy, kCentre, {90.0f, 100.0f}, {-40.0f, 0.0f}), "5", 56, true, U::TEXT);
-    U::Label(U::Rect("BuyLabel", buy, kCentre, {220.0f, 100.0f}, {90.0f, 0.0f}), "Continue", 42, true, U::TEXT);
+        U::Label(U::Rect("CostText", buy, kCentre, {80.0f, 100.0f}, {-45.0f, 0.0f}), "5", 56, true, U::TEXT);
+    U::Label(U::Rect("BuyLabel", buy, kCentre, {220.0f, 100.0f}, {75.0f, 0.0f}), "Continue", 38, true, U::TEXT);
 
     engine::RectTransform* video = U::Rect(GamePlayUI::WATCH_TO_CONTINUE, panel, kCentre, {420.0f, 170.0f}, {0.0f, -320.0f});
     U::ButtonOn(video, "sprites/ui/button_video.svg", [self] {
