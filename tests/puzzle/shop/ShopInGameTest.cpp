@@ -5,8 +5,11 @@
 #include "content/HomeScreen.h"
 #include "content/ShopSettingsUI.h"
 #include "core/Consts.h"
+#include "core/GlobalData.h"
 #include "core/PrefsUtils.h"
 #include "puzzle/flow/GameManager.h"
+#include "puzzle/level/LevelAssets.h"
+#include "puzzle/level/LevelPrefabLoader.h"
 #include "puzzle/player/Player.h"
 #include "puzzle/player/PlayerDisplay.h"
 #include "puzzle/player/PlayerInput.h"
@@ -17,14 +20,17 @@
 #include "screens/BaseScreen.h"
 
 #include "engine/app/Application.h"
+#include "engine/base/Log.h"
 #include "engine/host/TestHost.h"
 #include "engine/input/Input.h"
 #include "engine/input/SwipeDirection.h"
 #include "engine/object/Objects.h"
+#include "engine/object/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIScenarioHooks.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tilemap/TileAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +44,23 @@ using namespace Kelvo::Trezmo;
 class ShopInGame : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Other suites of this program change the registry, the map folder and the run's game action; the game
+        // starts from its own.
+        GlobalData::FistOpenInSession = true;
+        GlobalData::CurrentGameAction = GameAction::NONE;
         m_Host.emplace();
+        engine::Resources::Clear();
+        engine::TileAssets::SetDirectory(std::string(TREZMO_ASSET_DIR) + "/tiles");
+        Level::LevelPrefabLoader::SetDirectory(std::string(TREZMO_ASSET_DIR) + "/Prefabs/Levels");
+        Level::LevelPrefabLoader::ClearCache();
+        Level::LevelAssets::Register(); // the level map loader, which the game's start-up adds once per run
         content::RegisterBuildList();
     }
     void TearDown() override {
         m_Host.reset();
         engine::SceneManager::ClearBuildList();
+        GlobalData::FistOpenInSession = true;
+        GlobalData::CurrentGameAction = GameAction::NONE;
     }
 
     // "GamePlay" until the level plays, with the shop and settings added to its canvas when it has none.
@@ -51,7 +68,7 @@ protected:
         ASSERT_TRUE(m_Host->LoadScene("GamePlay"));
         for (int i = 0; i < 240 && (!GameManager::s_InstanceExists() || GameManager::Instance()->state() != GameState::Playing); ++i)
             m_Host->Step();
-        ASSERT_EQ(GameManager::Instance()->state(), GameState::Playing);
+        ASSERT_EQ(GameManager::Instance()->state(), GameState::Playing) << WarningsAndErrors();
         UI::GameDisplay* display = engine::FindObjectOfType<UI::GameDisplay>();
         ASSERT_NE(display, nullptr);
         if (!display->m_Shop) {
@@ -59,6 +76,12 @@ protected:
             display->m_Shop->Configure();
             display->m_Settings->Configure();
         }
+    }
+    static std::string WarningsAndErrors() {
+        std::string out;
+        for (const auto& line : engine::Log::Captured())
+            if (line.level != engine::LogLevel::Info) out += line.text + "\n";
+        return out;
     }
     UI::GUIShop& Shop() { return *engine::FindObjectOfType<UI::GUIShop>(); }
     Player::Player& ThePlayer() { return *GameManager::Instance()->player(); }
