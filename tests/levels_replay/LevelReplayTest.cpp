@@ -4,6 +4,7 @@
 
 #include "puzzle/player/Player.h"
 #include "puzzle/player/PlayerInput.h"
+#include "puzzle/player/PlayerMovement.h"
 
 #include "tools/levelcheck/LevelCheck.h"
 #include "tools/levelcheck/LevelSolver.h"
@@ -59,7 +60,9 @@ TEST_P(LevelReplay, TheCheckersLinePlayedWithSwipesWinsAndStoresTheNextPosition)
     for (; played < line.size() && Manager()->state() == GameState::Playing; ++played) {
         const std::string swipe = std::to_string(played + 1) + " (" + levelcheck::DirectionName(line[played]) + ")";
         Swipe(line[played]);
-        ASSERT_TRUE(StepUntilStanding()) << "the character never stood still after swipe " << swipe;
+        ASSERT_TRUE(StepUntilStanding())
+            << "the character never stood still after swipe " << swipe << ": at " << Describe(CharacterCell())
+            << ", sliding " << Kelvo::Trezmo::Player::MovementTypeName(player->m_Movement->currentMovementType());
         // A win stops the character where it painted the last cell, so only stops in play are compared.
         if (Manager()->state() == GameState::Playing) {
             EXPECT_EQ(Describe(CharacterCell()), Describe(expected.stops[played]))
