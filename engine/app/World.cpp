@@ -183,11 +183,6 @@ void World::OnComponentAdded(Component& c) {
     EnableComponent(c);
 }
 
-void World::OnComponentReplaced(const Component* old, Component& now) {
-    ForgetComponent(old); // reads only the hook bits of the old transform, which is gone by now
-    OnComponentAdded(now);
-}
-
 void World::Wake(GameObject& go) {
     for (size_t i = 0; i < go.m_components.size(); ++i) {
         if (!go.activeInHierarchy() || go.m_dying) return;

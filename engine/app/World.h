@@ -109,7 +109,8 @@ public:
 
     // Lifecycle plumbing, for GameObject and Behaviour.
     void OnComponentAdded(Component& c);
-    void OnComponentReplaced(const Component* old, Component& now);
+    /// Drops a component from the frame's lists (before it is freed).
+    void ForgetComponent(const Component* c);
     void OnActivationChanged(GameObject& go, bool nowActive);
     void OnEnabledChanged(Component& c, bool nowEnabled);
     void MoveToScene(GameObject& go, Scene& scene);
@@ -135,7 +136,6 @@ private:
     void RunStarts();
     void RunFixedSteps();
     void ForEachLiveComponent(std::vector<Component*>& list, void (*hook)(Component&));
-    void ForgetComponent(const Component* c);
     void ProcessDestroys();
     void DestroyNow(GameObject& go);
     void CollectTree(GameObject& go, std::vector<GameObject*>& out);

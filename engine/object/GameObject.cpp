@@ -30,9 +30,10 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     m_transform = t.get();
     for (auto& c : m_components)
         if (c.get() == old) {
+            World::Get().ForgetComponent(old); // while the old transform still exists
             Component& ref = *t;
-            c = std::move(t); // the old transform is freed here; World forgets it below
-            World::Get().OnComponentReplaced(old, ref);
+            c = std::move(t); // the old transform is freed here
+            World::Get().OnComponentAdded(ref);
             return;
         }
 }

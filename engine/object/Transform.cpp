@@ -23,12 +23,14 @@ void Transform::TakeOver(Transform& old) {
     if (m_parent) std::replace(m_parent->m_children.begin(), m_parent->m_children.end(), &old, this);
     old.m_parent = nullptr;
     old.m_children.clear();
+    m_worldDirty = m_inverseDirty = true;
 }
 
 void Transform::DetachFromParent() {
     if (!m_parent) return;
     std::erase(m_parent->m_children, this);
     m_parent = nullptr;
+    m_worldDirty = m_inverseDirty = true;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -110,13 +112,23 @@ void Transform::SetLocalScale(glm::vec3 s) {
 }
 
 glm::mat4 Transform::localToWorld() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), m_localPosition);
-    m = glm::rotate(m, glm::radians(m_localRotation), glm::vec3(0, 0, 1));
-    m = glm::scale(m, m_localScale);
-    return m_parent ? m_parent->localToWorld() * m : m;
+    if (m_worldDirty) {
+        glm::mat4 m = glm::translate(glm::mat4(1.0f), m_localPosition);
+        if (m_localRotation != 0.0f) m = glm::rotate(m, glm::radians(m_localRotation), glm::vec3(0, 0, 1));
+        m = glm::scale(m, m_localScale);
+        m_worldMatrix = m_parent ? m_parent->localToWorld() * m : m;
+        m_worldDirty = false;
+    }
+    return m_worldMatrix;
 }
 
-glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 Transform::worldToLocal() const {
+    if (m_inverseDirty || m_worldDirty) {
+        m_inverseMatrix = glm::inverse(localToWorld());
+        m_inverseDirty = false;
+    }
+    return m_inverseMatrix;
+}
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const { return glm::vec3(localToWorld() * glm::vec4(local, 1.0f)); }
 
@@ -154,6 +166,7 @@ glm::vec3 Transform::up() const {
 }
 
 void Transform::NotifyChanged() {
+    m_worldDirty = m_inverseDirty = true;
     OnPlacementChanged();
     // Bodies on this object and below read their new place before the next physics step.
     GameObject& go = gameObject();

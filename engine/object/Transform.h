@@ -93,6 +93,11 @@ private:
     glm::vec3 m_localPosition{0.0f};
     float m_localRotation = 0;
     glm::vec3 m_localScale{1.0f};
+    // The local-to-world matrix and its inverse, rebuilt on first use after this transform or an ancestor moved.
+    mutable glm::mat4 m_worldMatrix{1.0f};
+    mutable glm::mat4 m_inverseMatrix{1.0f};
+    mutable bool m_worldDirty = true;
+    mutable bool m_inverseDirty = true;
     static inline unsigned long long s_hierarchyVersion = 0;
 };
 
