@@ -216,10 +216,17 @@ void PlayerMovement::ShakeCameraByDirection() {
 
 void PlayerMovement::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!m_CanCollide) return;
-    StartRoutine(DoHandleContact(engine::Ref<engine::Collider2D>(&other), m_ResetCount));
+    // The direction that carried the character into the cell. Contacts begin one physics step after the overlap,
+    // by which time a shifter's closed side may already have stopped the slide: the turn is worked out from the
+    // slide that entered, not from the standing character (which would send it back where it came from).
+    const PlayerMovementType incoming =
+        m_CurrentMovementType != PlayerMovementType::NONE ? static_cast<PlayerMovementType>(m_CurrentMovementType)
+                                                       : static_cast<PlayerMovementType>(m_LastMovementType);
+    StartRoutine(DoHandleContact(engine::Ref<engine::Collider2D>(&other), m_ResetCount, incoming));
 }
 
-engine::Routine PlayerMovement::DoHandleContact(engine::Ref<engine::Collider2D> other, int resetCount) {
+engine::Routine PlayerMovement::DoHandleContact(engine::Ref<engine::Collider2D> other, int resetCount,
+                                                PlayerMovementType incoming) {
     co_await engine::EndOfFrame{};
     engine::Collider2D* collider = other.get();
     if (!collider) co_return; // gone with its object during the frame
@@ -230,7 +237,7 @@ engine::Routine PlayerMovement::DoHandleContact(engine::Ref<engine::Collider2D> 
     if (object.CompareTag("Shifter")) {
         if (stopped) co_return;
         if (auto* shifter = object.GetComponent<Tiles::ShifterTile>()) {
-            MoveDirection(shifter->CalculateShiftDirection(m_CurrentMovementType), true);
+            MoveDirection(shifter->CalculateShiftDirection(incoming), true);
             shifter->Action();
         }
     } else if (object.CompareTag("Big Head")) {

@@ -101,7 +101,7 @@ private:
     void HandleCollision();
     void HandleTeleport(const Kelvo::Trezmo::Tiles::WorldTile& tile);
     void AddLandingEffect(glm::vec3 position, float rotation);
-    engine::Routine DoHandleContact(engine::Ref<engine::Collider2D> other, int resetCount);
+    engine::Routine DoHandleContact(engine::Ref<engine::Collider2D> other, int resetCount, PlayerMovementType incoming);
     void Die(const std::string& message);
     void PlaceAt(glm::vec2 position);
 
