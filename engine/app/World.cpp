@@ -346,11 +346,15 @@ void World::FreeObjects(const std::vector<GameObject*>& dead) {
     std::erase_if(m_lateUpdaters, dying);
     std::erase_if(m_startQueue, dying);
     std::erase_if(m_pendingWake, [](const GameObject* g) { return g->m_dying; });
+    std::vector<Scene*> scenes;
     for (GameObject* go : dead) {
         go->lifeToken()->alive = false;
         for (auto& c : go->m_components) c->lifeToken()->alive = false;
-        if (go->m_scene) std::erase(go->m_scene->m_objects, go);
+        if (go->m_scene && std::find(scenes.begin(), scenes.end(), go->m_scene) == scenes.end())
+            scenes.push_back(go->m_scene);
     }
+    // One pass per scene, not one search per object: a level of thousands of cells goes in linear time.
+    for (Scene* scene : scenes) std::erase_if(scene->m_objects, [](const GameObject* g) { return g->m_dying; });
     std::erase_if(m_objects, [](const std::unique_ptr<GameObject>& g) { return g->m_dying; });
 }
 
