@@ -143,8 +143,8 @@ engine::PrefabPtr Skull(WorldTileType kind) {
         engine::GameObject& effect = P::Child(go, "BounceEffect");
         P::Sprite(effect, "", S::MOVING_HAZARD);
         tile->m_SkullEffectTrans = &effect.transform();
-        tile->m_SkullEffectAnimator =
-            P::States(effect, {{"effect_idle", "skull_bounce_effect_idle"}, {"effect_show", "skull_bounce_effect_show"}});
+        tile->m_SkullEffectAnimator = P::States(
+            effect, {{"effect_idle", "skull_bounce_effect_idle"}, {"effect_show", "skull_bounce_effect_show"}});
     });
 }
 

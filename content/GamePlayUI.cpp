@@ -33,9 +33,10 @@ GUILevelController* BuildHud(engine::Transform* safeArea) {
     controller->m_LevelText = U::Label(U::Stretch("LevelText", badge), "Level 1", 58, true, U::TEXT);
     for (int i = 0; i < 3; ++i) {
         const glm::vec2 at{-100.0f + 100.0f * static_cast<float>(i), -85.0f};
-        U::ImageOn(U::Rect("CheckOff" + std::to_string(i), hud, kCentre, {72.0f, 72.0f}, at), "sprites/ui/check_off.svg");
-        engine::Image* on =
-            U::ImageOn(U::Rect("CheckOn" + std::to_string(i), hud, kCentre, {72.0f, 72.0f}, at), "sprites/ui/check_on.svg");
+        const std::string index = std::to_string(i);
+        U::ImageOn(U::Rect("CheckOff" + index, hud, kCentre, {72.0f, 72.0f}, at), "sprites/ui/check_off.svg");
+        engine::RectTransform* onRect = U::Rect("CheckOn" + index, hud, kCentre, {72.0f, 72.0f}, at);
+        engine::Image* on = U::ImageOn(onRect, "sprites/ui/check_on.svg");
         controller->m_CheckBoxImages.Add(engine::Ref<engine::Image>(on));
     }
     return controller;
@@ -49,7 +50,8 @@ GUIWin* BuildWin(engine::Transform* canvas) {
     U::ImageOn(U::Stretch("WinDim", container), "", kShadow.WithAlpha(0.45f));
     engine::RectTransform* banner = U::Rect("WinBanner", container, kCentre, {800.0f, 320.0f}, {0.0f, 160.0f});
     U::ImageOn(banner, "sprites/ui/win_banner.svg");
-    U::Label(U::Rect("WinTitle", banner, kCentre, {560.0f, 110.0f}, {0.0f, -10.0f}), "Level complete!", 52, true, U::TEXT);
+    U::Label(U::Rect("WinTitle", banner, kCentre, {560.0f, 110.0f}, {0.0f, -10.0f}), "Level complete!", 52, true,
+             U::TEXT);
     U::Label(U::Rect("WinHint", container, kCentre, {900.0f, 100.0f}, {0.0f, -90.0f}), "Tap to continue", 46, false,
              U::TEXT);
     return win;
@@ -71,7 +73,8 @@ GUILose* BuildLose(engine::Transform* canvas) {
     lose->m_CurrentCoinText = U::Label(U::Rect("CoinText", balance, kCentre, {140.0f, 100.0f}, {45.0f, 0.0f}), "0", 60,
                                        true, U::ACCENT);
 
-    engine::RectTransform* buy = U::Rect(GamePlayUI::BUY_TO_CONTINUE, panel, kCentre, {420.0f, 170.0f}, {0.0f, -120.0f});
+    engine::RectTransform* buy =
+        U::Rect(GamePlayUI::BUY_TO_CONTINUE, panel, kCentre, {420.0f, 170.0f}, {0.0f, -120.0f});
     U::ButtonOn(buy, "sprites/ui/button_continue.svg", [self] {
         if (self) self->BuyToContinue();
     });
@@ -79,13 +82,15 @@ GUILose* BuildLose(engine::Transform* canvas) {
         U::Label(U::Rect("CostText", buy, kCentre, {80.0f, 100.0f}, {-45.0f, 0.0f}), "5", 56, true, U::TEXT);
     U::Label(U::Rect("BuyLabel", buy, kCentre, {220.0f, 100.0f}, {75.0f, 0.0f}), "Continue", 38, true, U::TEXT);
 
-    engine::RectTransform* video = U::Rect(GamePlayUI::WATCH_TO_CONTINUE, panel, kCentre, {420.0f, 170.0f}, {0.0f, -320.0f});
+    engine::RectTransform* video =
+        U::Rect(GamePlayUI::WATCH_TO_CONTINUE, panel, kCentre, {420.0f, 170.0f}, {0.0f, -320.0f});
     U::ButtonOn(video, "sprites/ui/button_video.svg", [self] {
         if (self) self->WatchToContinue();
     });
     lose->m_WatchVideoButton = &video->gameObject();
     lose->m_WatchToContinueText =
-        U::Label(U::Rect("VideoLabel", video, kCentre, {260.0f, 100.0f}, {60.0f, 0.0f}), "Watch video", 38, true, U::TEXT);
+        U::Label(U::Rect("VideoLabel", video, kCentre, {260.0f, 100.0f}, {60.0f, 0.0f}), "Watch video", 38, true,
+                 U::TEXT);
 
     engine::RectTransform* close = U::Rect(GamePlayUI::CLOSE_LOSE, panel, kCentre, {140.0f, 140.0f}, {370.0f, 470.0f});
     U::ButtonOn(close, "sprites/ui/button_close.svg", [self] {
@@ -106,15 +111,18 @@ GUIComingSoon* BuildComingSoon(engine::Transform* canvas) {
              U::TEXT);
     U::Label(U::Rect("ComingSoonText", panel, kCentre, {760.0f, 160.0f}, {0.0f, 80.0f}),
              "You have played every level.\nNew ones are on their way!", 40, false, U::TEXT);
-    engine::RectTransform* last = U::Rect(GamePlayUI::PLAY_LAST_LEVEL, panel, kCentre, {160.0f, 160.0f}, {-250.0f, -150.0f});
+    engine::RectTransform* last =
+        U::Rect(GamePlayUI::PLAY_LAST_LEVEL, panel, kCentre, {160.0f, 160.0f}, {-250.0f, -150.0f});
     U::ButtonOn(last, "sprites/ui/button_restart.svg", [self] {
         if (self) self->PlayLastLevel();
     });
-    engine::RectTransform* first = U::Rect(GamePlayUI::PLAY_FROM_START, panel, kCentre, {420.0f, 170.0f}, {110.0f, -150.0f});
+    engine::RectTransform* first =
+        U::Rect(GamePlayUI::PLAY_FROM_START, panel, kCentre, {420.0f, 170.0f}, {110.0f, -150.0f});
     U::ButtonOn(first, "sprites/ui/button_play.svg", [self] {
         if (self) self->PlayFromStart();
     });
-    U::Label(U::Rect("PlayFromStartLabel", first, kCentre, {260.0f, 100.0f}, {60.0f, 0.0f}), "Level 1", 44, true, U::TEXT);
+    U::Label(U::Rect("PlayFromStartLabel", first, kCentre, {260.0f, 100.0f}, {60.0f, 0.0f}), "Level 1", 44, true,
+             U::TEXT);
     return soon;
 }
 

@@ -40,7 +40,8 @@ engine::Text* UIParts::Label(engine::RectTransform* rect, const std::string& tex
     return label;
 }
 
-engine::Button* UIParts::ButtonOn(engine::RectTransform* rect, const std::string& sprite, std::function<void()> onClick) {
+engine::Button* UIParts::ButtonOn(engine::RectTransform* rect, const std::string& sprite,
+                                  std::function<void()> onClick) {
     ImageOn(rect, sprite, engine::Color::White(), true);
     auto* button = rect->gameObject().AddComponent<engine::Button>();
     button->SetOnClick(std::move(onClick));

@@ -29,7 +29,8 @@ public:
     static engine::Text* Label(engine::RectTransform* rect, const std::string& text, int size, bool bold = false,
                                const engine::Color& color = engine::Color::White());
     /// A button showing `sprite`; a press calls `onClick`.
-    static engine::Button* ButtonOn(engine::RectTransform* rect, const std::string& sprite, std::function<void()> onClick);
+    static engine::Button* ButtonOn(engine::RectTransform* rect, const std::string& sprite,
+                                    std::function<void()> onClick);
 
     /// The light text colour of the screens.
     static constexpr engine::Color TEXT = engine::Color(0.96f, 0.97f, 1.0f, 1.0f);

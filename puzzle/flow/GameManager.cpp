@@ -13,6 +13,7 @@
 
 #include "engine/scene/SceneManager.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Kelvo::Trezmo {
@@ -26,6 +27,11 @@ int32_t StoredLevel() { return PrefsUtils::GetInt(Consts::PREFS_CURRENT_LEVEL, C
 int32_t StoredVariant() {
     return PrefsUtils::GetInt(Consts::PREFS_CURRENT_LEVEL_SUFFIX, Consts::DEFAULT_CURRENT_LEVEL_SUFFIX);
 }
+// The position being played, read as the level loader reads it: a stored level below 1 plays level 1 and a
+// variant outside 0..2 plays the nearest one. The win advances from there, so a stored 0 does not turn a won
+// level 1 into "coming soon".
+int32_t PlayedLevel() { return std::max(1, StoredLevel()); }
+int32_t PlayedVariant() { return std::clamp(StoredVariant(), 0, GameManager::VARIANTS_PER_LEVEL - 1); }
 } // namespace
 
 void GameManager::Start() {
@@ -104,7 +110,7 @@ engine::Routine GameManager::DoStartUp() {
 }
 
 void GameManager::HandleTutorial() {
-    if (StoredLevel() != 1 || StoredVariant() != 0 || !m_Player) return;
+    if (PlayedLevel() != 1 || PlayedVariant() != 0 || !m_Player) return;
     m_Player->ForceMovingFollowInstructions(Kelvo::List<PlayerMovementType>{
         PlayerMovementType::RIGHT, PlayerMovementType::UP, PlayerMovementType::LEFT, PlayerMovementType::DOWN});
 }
@@ -118,8 +124,8 @@ engine::Routine GameManager::DoLoseGame() {
 engine::Routine GameManager::DoWinGame() {
     m_TaskState = TaskState::Running;
     if (SoundManager* sound = Sound()) sound->PlayWin();
-    const int32_t level = StoredLevel();
-    const int32_t variant = StoredVariant();
+    const int32_t level = PlayedLevel();
+    const int32_t variant = PlayedVariant();
     int32_t nextLevel = level;
     int32_t nextVariant = variant + 1;
     if (variant + 1 >= VARIANTS_PER_LEVEL) {

@@ -58,7 +58,9 @@ protected:
         std::vector<std::string> out;
         for (const auto& e : m_Host->audioEvents()) {
             if (e.source != source) continue;
-            const char* kind = e.kind == AudioEventKind::Play ? "Play" : e.kind == AudioEventKind::Stop ? "Stop" : "OneShot";
+            const char* kind = e.kind == AudioEventKind::Play   ? "Play"
+                               : e.kind == AudioEventKind::Stop ? "Stop"
+                                                                : "OneShot";
             out.push_back(std::string(kind) + ":" + e.clip);
         }
         return out;

@@ -63,6 +63,34 @@ INSTANTIATE_TEST_SUITE_P(GameManager, WinProgress,
                                            WinCase{"last_level_coming_soon", 4, 2, 4, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct OddPosition {
+    const char* name;
+    int storedLevel, storedVariant;
+    int level, variant; // stored after the win
+};
+
+class OddStoredPosition : public GamePlayFixture, public ::testing::WithParamInterface<OddPosition> {};
+
+TEST_P(OddStoredPosition, TheWinAdvancesFromThePositionTheLoaderPlayed) {
+    const OddPosition& c = GetParam();
+    SetPref(kLevel, c.storedLevel);
+    SetPref(kVariant, c.storedVariant);
+    ASSERT_TRUE(host->LoadScene("GamePlay"));
+    ASSERT_TRUE(StepUntilState(GameState::Playing));
+    SolveRing(*this); // the loader plays level 1
+    ASSERT_TRUE(StepUntilState(GameState::Win));
+    host->Step(2);
+    EXPECT_EQ(Pref(kLevel), c.level);
+    EXPECT_EQ(Pref(kVariant), c.variant);
+    EXPECT_TRUE(Display()->m_WinController->m_Container->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(GameManager, OddStoredPosition,
+                         ::testing::Values(OddPosition{"level_zero", 0, 0, 1, 1},
+                                           OddPosition{"level_minus_3", -3, 1, 1, 2},
+                                           OddPosition{"variant_seven", 1, 7, 2, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GamePlayFixture, CoinsTouchedAreBankedByTheWin) {
     SetPref(kCoins, 10);
     ASSERT_TRUE(StartLevel(1, 1));
