@@ -1,6 +1,8 @@
 // GamePlayUI: layout and wiring of the puzzle's screens.
 #include "content/GamePlayUI.h"
 
+#include "content/ShopSettingsUI.h"
+
 #include "content/UIParts.h"
 #include "puzzle/ui/CanvasResize.h"
 #include "puzzle/ui/GUIComingSoon.h"
@@ -150,6 +152,7 @@ GameDisplay* GamePlayUI::Build(engine::Transform* camera) {
     auto* transition = fade->gameObject().AddComponent<GUITransition>();
     transition->m_TransitionImage = U::ImageOn(fade, "", engine::Color::Black());
     display->m_Transition = transition;
+    ShopSettingsUI::Build(canvasRect, display); // the HUD's shop and settings buttons and their popups
     return display;
 }
 
