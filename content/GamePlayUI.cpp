@@ -2,7 +2,6 @@
 #include "content/GamePlayUI.h"
 
 #include "content/ShopSettingsUI.h"
-
 #include "content/UIParts.h"
 #include "puzzle/ui/CanvasResize.h"
 #include "puzzle/ui/GUIComingSoon.h"
@@ -114,17 +113,19 @@ GUIComingSoon* BuildComingSoon(engine::Transform* canvas) {
     U::Label(U::Rect("ComingSoonText", panel, kCentre, {760.0f, 160.0f}, {0.0f, 80.0f}),
              "You have played every level.\nNew ones are on their way!", 40, false, U::TEXT);
     engine::RectTransform* last =
-        U::Rect(GamePlayUI::PLAY_LAST_LEVEL, panel, kCentre, {160.0f, 160.0f}, {-250.0f, -150.0f});
+        U::Rect(GamePlayUI::PLAY_LAST_LEVEL, panel, kCentre, {160.0f, 160.0f}, {-250.0f, -130.0f});
     U::ButtonOn(last, "sprites/ui/button_restart.svg", [self] {
         if (self) self->PlayLastLevel();
     });
+    U::Label(U::Rect("PlayLastLevelLabel", panel, kCentre, {300.0f, 70.0f}, {-250.0f, -255.0f}), "Play again", 36,
+             false, U::TEXT);
     engine::RectTransform* first =
-        U::Rect(GamePlayUI::PLAY_FROM_START, panel, kCentre, {420.0f, 170.0f}, {110.0f, -150.0f});
+        U::Rect(GamePlayUI::PLAY_FROM_START, panel, kCentre, {420.0f, 170.0f}, {110.0f, -130.0f});
     U::ButtonOn(first, "sprites/ui/button_play.svg", [self] {
         if (self) self->PlayFromStart();
     });
-    U::Label(U::Rect("PlayFromStartLabel", first, kCentre, {260.0f, 100.0f}, {60.0f, 0.0f}), "Level 1", 44, true,
-             U::TEXT);
+    U::Label(U::Rect("PlayFromStartLabel", panel, kCentre, {420.0f, 70.0f}, {110.0f, -255.0f}), "From level 1", 36,
+             false, U::TEXT);
     return soon;
 }
 
@@ -144,6 +145,9 @@ GameDisplay* GamePlayUI::Build(engine::Transform* camera) {
     display->m_InstructionText =
         U::Label(U::Rect("InstructionText", safeArea, kBottom, {980.0f, 130.0f}, {0.0f, 110.0f}),
                  "Swipe to slide. Paint every tile!", 44, false, U::TEXT);
+    // The HUD's shop and settings buttons and their popups, under the win, lose and coming-soon screens and the
+    // fade, which cover them (and keep them from being pressed) while they are up.
+    ShopSettingsUI::Build(canvasRect, display);
     display->m_WinController = BuildWin(canvasRect);
     display->m_LoseController = BuildLose(canvasRect);
     display->m_ComingSoonController = BuildComingSoon(canvasRect);
@@ -152,7 +156,6 @@ GameDisplay* GamePlayUI::Build(engine::Transform* camera) {
     auto* transition = fade->gameObject().AddComponent<GUITransition>();
     transition->m_TransitionImage = U::ImageOn(fade, "", engine::Color::Black());
     display->m_Transition = transition;
-    ShopSettingsUI::Build(canvasRect, display); // the HUD's shop and settings buttons and their popups
     return display;
 }
 
