@@ -48,7 +48,8 @@ GUIWin* BuildWin(engine::Transform* canvas) {
     auto* win = root->gameObject().AddComponent<GUIWin>();
     engine::RectTransform* container = U::Stretch("WinContainer", root);
     win->m_Container = &container->gameObject();
-    U::ImageOn(U::Stretch("WinDim", container), "", kShadow.WithAlpha(0.45f));
+    // Takes the presses meant for the overlay's tap, so no button under it opens on the same tap.
+    U::ImageOn(U::Stretch("WinDim", container), "", kShadow.WithAlpha(0.45f), true);
     engine::RectTransform* banner = U::Rect("WinBanner", container, kCentre, {800.0f, 320.0f}, {0.0f, 160.0f});
     U::ImageOn(banner, "sprites/ui/win_banner.svg");
     U::Label(U::Rect("WinTitle", banner, kCentre, {560.0f, 110.0f}, {0.0f, -10.0f}), "Level complete!", 52, true,

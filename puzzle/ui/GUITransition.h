@@ -10,7 +10,8 @@
 
 namespace Kelvo::Trezmo::UI {
 
-/// Fades an image covering the screen in (to black) and out, 0.5 s each way.
+/// Fades an image covering the screen in (to black) and out, 0.5 s each way. While it is not fully faded out it
+/// takes every press, so nothing hidden under it can be pressed.
 class GUITransition : public Kelvo::Trezmo::BaseBehaviour {
 public:
     /// Seconds of one fade.

@@ -8,11 +8,14 @@
 #include "puzzle/ui/GUIWin.h"
 #include "core/GlobalData.h"
 
+#include "engine/object/Objects.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace flow_test {
 namespace {
@@ -31,15 +34,19 @@ TEST_F(GamePlayFixture, TheFadeStartsBlackAndTakesHalfASecondEachWay) {
     UI::GUITransition& fade = *Display()->m_Transition;
     fade.Configure();
     EXPECT_EQ(fade.m_TransitionImage->color(), engine::Color::Black());
+    EXPECT_TRUE(fade.m_TransitionImage->raycastTarget());
     auto calls = std::make_shared<int>(0);
     fade.Hide([calls] { ++*calls; });
     Wait(0.45);
     EXPECT_EQ(*calls, 0);
     EXPECT_GT(fade.m_TransitionImage->color().a, 0.0f);
+    EXPECT_TRUE(fade.m_TransitionImage->raycastTarget()); // presses stop at it while black shows
     Wait(0.1);
     EXPECT_EQ(*calls, 1);
     EXPECT_EQ(fade.m_TransitionImage->color().a, 0.0f);
+    EXPECT_FALSE(fade.m_TransitionImage->raycastTarget());
     fade.Show([calls] { ++*calls; });
+    EXPECT_TRUE(fade.m_TransitionImage->raycastTarget());
     Wait(0.55);
     EXPECT_EQ(*calls, 2);
     EXPECT_EQ(fade.m_TransitionImage->color().a, 1.0f);
@@ -97,6 +104,28 @@ TEST_F(GamePlayFixture, OnlyTheFirstTapOnTheWinOverlayGoesOn) {
     EXPECT_EQ(LogCount("Scene \"GamePlay\" loaded."), loads + 1);
     EXPECT_EQ(GlobalData::CurrentGameAction, GameAction::NEXT);
     EXPECT_EQ(Pref("prefs_current_level_suffix"), 1);
+}
+
+// The centre of a UI object on the screen, in pixels.
+glm::vec2 ScreenCentre(const std::string& name) {
+    engine::GameObject* go = engine::FindByName(name);
+    auto* rect = go ? dynamic_cast<engine::RectTransform*>(&go->transform()) : nullptr;
+    return rect ? rect->worldRect().center() : glm::vec2(-1.0f);
+}
+
+TEST_F(GamePlayFixture, NothingUnderTheFadeOrTheWinOverlayCanBePressed) {
+    SetPref("prefs_current_level", 4);
+    ASSERT_TRUE(host->LoadScene("GamePlay"));
+    host->Step(5); // still black
+    host->Tap(ScreenCentre("SettingsButton"));
+    ASSERT_TRUE(StepUntilState(GameState::Playing));
+    SwipeAndLand(SwipeDirection::Right);
+    ASSERT_TRUE(StepUntilState(GameState::Win));
+    host->Step(2);
+    host->Tap(ScreenCentre("ShopButton")); // the overlay's tap, and nothing else
+    const std::vector<std::string> effects = Effects();
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "click"), 0);
+    EXPECT_FALSE(Display()->m_WinController->m_ListeningForTapping);
 }
 
 struct SoonCase {
