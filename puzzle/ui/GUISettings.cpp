@@ -4,6 +4,7 @@
 #include "feedback/SoundManager.h"
 #include "puzzle/flow/GameManager.h"
 #include "puzzle/player/Player.h"
+#include "puzzle/ui/PopupSlide.h"
 
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
@@ -12,9 +13,6 @@
 
 namespace Kelvo::Trezmo::UI {
 namespace {
-
-constexpr float kShadowIn = 0.3f;
-constexpr float kPanelMove = 0.5f;
 
 void Click() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
@@ -33,48 +31,20 @@ void GUISettings::Configure() {
 }
 
 void GUISettings::Show() {
-    auto& tweens = engine::TweenManager::Get();
     m_IsOpen = true;
-    if (m_ShadowImage) {
-        tweens.Kill(SHADOW_TWEEN_ID);
-        m_ShadowImage->SetEnabled(true);
-        engine::TweenFade(*m_ShadowImage, SHADOW_ALPHA, kShadowIn).SetId(SHADOW_TWEEN_ID);
-    }
-    if (m_ContainerRectTrans) {
-        tweens.Kill(PANEL_TWEEN_ID);
-        m_ContainerRectTrans->SetAnchoredPosition({0.0f, HIDDEN_Y});
-        engine::TweenAnchoredPositionY(*m_ContainerRectTrans, 0.0f, kPanelMove)
-            .SetEase(engine::Ease::OutBack)
-            .SetId(PANEL_TWEEN_ID);
-    }
+    PopupSlide::In(m_ShadowImage.get(), m_ContainerRectTrans.get(), {SHADOW_TWEEN_ID, PANEL_TWEEN_ID}, SHADOW_ALPHA,
+                   HIDDEN_Y);
 }
 
 void GUISettings::Close() {
     m_IsOpen = false;
     Click();
-    auto& tweens = engine::TweenManager::Get();
-    if (m_ShadowImage) {
-        tweens.Kill(SHADOW_TWEEN_ID);
-        engine::TweenFade(*m_ShadowImage, 0.0f, kPanelMove).SetId(SHADOW_TWEEN_ID);
-    }
-    auto finish = [self = engine::Ref<GUISettings>(this)] {
-        if (!self) return;
-        if (engine::Image* shadow = self->m_ShadowImage.get()) {
-            shadow->SetColor(engine::Color::Clear());
-            shadow->SetEnabled(false);
-        }
-        GameManager* manager = GameManager::s_InstanceExists() ? GameManager::Instance() : nullptr;
-        if (manager && manager->player()) manager->player()->CanPlay(true);
-    };
-    if (!m_ContainerRectTrans) {
-        finish();
-        return;
-    }
-    tweens.Kill(PANEL_TWEEN_ID);
-    engine::TweenAnchoredPositionY(*m_ContainerRectTrans, HIDDEN_Y, kPanelMove)
-        .SetEase(engine::Ease::InBack)
-        .SetId(PANEL_TWEEN_ID)
-        .OnComplete(std::move(finish));
+    PopupSlide::Out(m_ShadowImage.get(), m_ContainerRectTrans.get(), {SHADOW_TWEEN_ID, PANEL_TWEEN_ID}, HIDDEN_Y,
+                    [self = engine::Ref<GUISettings>(this)] {
+                        if (!self) return;
+                        GameManager* manager = GameManager::s_InstanceExists() ? GameManager::Instance() : nullptr;
+                        if (manager && manager->player()) manager->player()->CanPlay(true);
+                    });
 }
 
 void GUISettings::SwitchSound() {

@@ -9,6 +9,7 @@
 #include "puzzle/player/Player.h"
 #include "puzzle/player/PlayerThemeConfigures.h"
 #include "purchases/IAPCoinConfigures.h"
+#include "puzzle/ui/PopupSlide.h"
 
 #include "engine/object/Objects.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -19,9 +20,6 @@
 
 namespace Kelvo::Trezmo::UI {
 namespace {
-
-constexpr float kShadowIn = 0.3f;
-constexpr float kPanelMove = 0.5f;
 
 // The items of type T on the holder's children, in child order.
 template <class T>
@@ -119,20 +117,9 @@ void GUIShop::Configure() {
 }
 
 void GUIShop::Show() {
-    auto& tweens = engine::TweenManager::Get();
     m_IsOpen = true;
-    if (m_ShadowImage) {
-        tweens.Kill(SHADOW_TWEEN_ID);
-        m_ShadowImage->SetEnabled(true);
-        engine::TweenFade(*m_ShadowImage, SHADOW_ALPHA, kShadowIn).SetId(SHADOW_TWEEN_ID);
-    }
-    if (m_ContainerRectTrans) {
-        tweens.Kill(PANEL_TWEEN_ID);
-        m_ContainerRectTrans->SetAnchoredPosition({0.0f, HIDDEN_Y});
-        engine::TweenAnchoredPositionY(*m_ContainerRectTrans, 0.0f, kPanelMove)
-            .SetEase(engine::Ease::OutBack)
-            .SetId(PANEL_TWEEN_ID);
-    }
+    PopupSlide::In(m_ShadowImage.get(), m_ContainerRectTrans.get(), {SHADOW_TWEEN_ID, PANEL_TWEEN_ID}, SHADOW_ALPHA,
+                   HIDDEN_Y);
     for (const auto& item : m_CoinItems)
         if (item) item->UpdateIAPCost();
 }
@@ -140,28 +127,11 @@ void GUIShop::Show() {
 void GUIShop::Hide() {
     m_IsOpen = false;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
-    auto& tweens = engine::TweenManager::Get();
-    if (m_ShadowImage) {
-        tweens.Kill(SHADOW_TWEEN_ID);
-        engine::TweenFade(*m_ShadowImage, 0.0f, kPanelMove).SetId(SHADOW_TWEEN_ID);
-    }
-    auto finish = [self = engine::Ref<GUIShop>(this)] {
-        if (!self) return;
-        if (engine::Image* shadow = self->m_ShadowImage.get()) {
-            shadow->SetColor(engine::Color::Clear());
-            shadow->SetEnabled(false);
-        }
-        if (Player::Player* player = ThePlayer()) player->CanPlay(true);
-    };
-    if (!m_ContainerRectTrans) {
-        finish();
-        return;
-    }
-    tweens.Kill(PANEL_TWEEN_ID);
-    engine::TweenAnchoredPositionY(*m_ContainerRectTrans, HIDDEN_Y, kPanelMove)
-        .SetEase(engine::Ease::InBack)
-        .SetId(PANEL_TWEEN_ID)
-        .OnComplete(std::move(finish));
+    PopupSlide::Out(m_ShadowImage.get(), m_ContainerRectTrans.get(), {SHADOW_TWEEN_ID, PANEL_TWEEN_ID}, HIDDEN_Y,
+                    [self = engine::Ref<GUIShop>(this)] {
+                        if (!self) return;
+                        if (Player::Player* player = ThePlayer()) player->CanPlay(true);
+                    });
 }
 
 void GUIShop::SwitchTabCoin() {

@@ -1,0 +1,55 @@
+// PopupSlide: the shared entrance and exit tweens of the puzzle's popups.
+#include "puzzle/ui/PopupSlide.h"
+
+#include "engine/object/Ref.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Kelvo::Trezmo::UI {
+namespace {
+constexpr float kShadowIn = 0.3f;
+constexpr float kPanelMove = 0.5f;
+} // namespace
+
+void PopupSlide::In(engine::Image* shadow, engine::RectTransform* panel, Ids ids, float shadowAlpha, float hiddenY) {
+    auto& tweens = engine::TweenManager::Get();
+    if (shadow) {
+        tweens.Kill(ids.shadow);
+        shadow->SetEnabled(true);
+        engine::TweenFade(*shadow, shadowAlpha, kShadowIn).SetId(ids.shadow);
+    }
+    if (panel) {
+        tweens.Kill(ids.panel);
+        panel->SetAnchoredPosition({0.0f, hiddenY});
+        engine::TweenAnchoredPositionY(*panel, 0.0f, kPanelMove).SetEase(engine::Ease::OutBack).SetId(ids.panel);
+    }
+}
+
+void PopupSlide::Out(engine::Image* shadow, engine::RectTransform* panel, Ids ids, float hiddenY,
+                     std::function<void()> done) {
+    auto& tweens = engine::TweenManager::Get();
+    if (shadow) {
+        tweens.Kill(ids.shadow);
+        engine::TweenFade(*shadow, 0.0f, kPanelMove).SetId(ids.shadow);
+    }
+    auto finish = [shadowRef = engine::Ref<engine::Image>(shadow), done = std::move(done)] {
+        if (engine::Image* s = shadowRef.get()) {
+            s->SetColor(engine::Color::Clear());
+            s->SetEnabled(false);
+        }
+        if (done) done();
+    };
+    if (!panel) {
+        finish();
+        return;
+    }
+    tweens.Kill(ids.panel);
+    engine::TweenAnchoredPositionY(*panel, hiddenY, kPanelMove)
+        .SetEase(engine::Ease::InBack)
+        .SetId(ids.panel)
+        .OnComplete(std::move(finish));
+}
+
+} // namespace Kelvo::Trezmo::UI
