@@ -47,11 +47,12 @@ engine::PrefabPtr Fillable(WorldTileType kind) {
 engine::PrefabPtr Wall() {
     return engine::MakePrefab("WALL", [](engine::GameObject& go) {
         auto* wall = go.AddComponent<WallTile>();
-        // The tile map's rule tile draws the wall; the quarters are cleared by Configure.
-        wall->m_TopLeftRenderer = P::Sprite(P::Child(go, "TopLeft", {-0.25f, 0.25f, 0}), "", S::CELL_ART);
-        wall->m_TopRightRenderer = P::Sprite(P::Child(go, "TopRight", {0.25f, 0.25f, 0}), "", S::CELL_ART);
-        wall->m_DownLeftRenderer = P::Sprite(P::Child(go, "DownLeft", {-0.25f, -0.25f, 0}), "", S::CELL_ART);
-        wall->m_DownRightRenderer = P::Sprite(P::Child(go, "DownRight", {0.25f, -0.25f, 0}), "", S::CELL_ART);
+        // The tile map's rule tile draws the wall and Configure clears the quarters, which therefore never show:
+        // they sit on the cell object itself instead of on four placed children (walls are most of a level).
+        wall->m_TopLeftRenderer = P::Sprite(go, "", S::CELL_ART);
+        wall->m_TopRightRenderer = P::Sprite(go, "", S::CELL_ART);
+        wall->m_DownLeftRenderer = P::Sprite(go, "", S::CELL_ART);
+        wall->m_DownRightRenderer = P::Sprite(go, "", S::CELL_ART);
         const std::string theme = "sprites/tiles/walls/soft/";
         wall->m_Corner_TL = theme + "corner_TL.svg";
         wall->m_Corner_TR = theme + "corner_TR.svg";

@@ -40,14 +40,26 @@ World::~World() {
     m_updaters.clear();
     m_lateUpdaters.clear();
     while (!m_objects.empty()) m_objects.pop_back();
-    m_subsystems.clear();
+    // Last made goes first; a subsystem being destroyed is no longer found by the others.
+    while (!m_subsystems.empty()) {
+        std::unique_ptr<Subsystem> last = std::move(m_subsystems.back());
+        m_subsystems.pop_back();
+        std::replace(m_subsystemBySlot.begin(), m_subsystemBySlot.end(), last.get(), static_cast<Subsystem*>(nullptr));
+    }
     if (g_world == this) g_world = nullptr;
 }
 
 World& World::Get() { return *g_world; }
 bool World::Exists() { return g_world != nullptr; }
 
-void World::AddSubsystem(std::unique_ptr<Subsystem> s) {
+std::size_t World::NextSubsystemSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+void World::AddSubsystem(std::unique_ptr<Subsystem> s, std::size_t slot) {
+    if (m_subsystemBySlot.size() <= slot) m_subsystemBySlot.resize(slot + 1, nullptr);
+    m_subsystemBySlot[slot] = s.get();
     m_subsystems.push_back(std::move(s));
     std::stable_sort(m_subsystems.begin(), m_subsystems.end(),
                      [](const auto& a, const auto& b) { return a->order() < b->order(); });

@@ -7,6 +7,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,19 +71,18 @@ public:
     /// The subsystem of type T, created on first use.
     template <class T>
     T& GetSubsystem() {
-        for (auto& s : m_subsystems)
-            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+        if (T* found = FindSubsystem<T>()) return *found;
         auto owned = std::make_unique<T>();
         T& ref = *owned;
-        AddSubsystem(std::move(owned));
+        AddSubsystem(std::move(owned), SubsystemSlot<T>());
         return ref;
     }
     /// The subsystem of type T if it exists, else nullptr.
     template <class T>
     T* FindSubsystem() const {
-        for (auto& s : m_subsystems)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+        // Looked up by a slot per type, not by casting through the list: renderers and bodies ask on creation.
+        const std::size_t slot = SubsystemSlot<T>();
+        return slot < m_subsystemBySlot.size() ? static_cast<T*>(m_subsystemBySlot[slot]) : nullptr;
     }
 
     // Objects. Game code uses the free functions of engine/object/Objects.h.
@@ -128,7 +128,14 @@ private:
         double at;
     };
 
-    void AddSubsystem(std::unique_ptr<Subsystem> s);
+    // A small number per subsystem type, handed out on first use.
+    static std::size_t NextSubsystemSlot();
+    template <class T>
+    static std::size_t SubsystemSlot() {
+        static const std::size_t slot = NextSubsystemSlot();
+        return slot;
+    }
+    void AddSubsystem(std::unique_ptr<Subsystem> s, std::size_t slot);
     void Wake(GameObject& go);
     void WakeComponent(Component& c);
     void EnableComponent(Component& c);
@@ -148,6 +155,7 @@ private:
     Clock m_clock;
     Scheduler m_scheduler;
     std::vector<std::unique_ptr<Subsystem>> m_subsystems;
+    std::vector<Subsystem*> m_subsystemBySlot;  // indexed by SubsystemSlot<T>()
     std::vector<std::unique_ptr<GameObject>> m_objects;
     // Components that declare FixedUpdate, Update and LateUpdate, each in creation order.
     std::vector<Component*> m_fixedUpdaters;

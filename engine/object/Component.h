@@ -1,6 +1,7 @@
 // Component: a piece of behaviour or data on a game object, with the engine's lifecycle hooks.
 #pragma once
 
+#include "engine/object/ComponentCast.h"
 #include "engine/object/Object.h"
 
 #include <cstddef>
@@ -29,7 +30,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : siblings())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     /// Every component of this component's object, in add order (itself included).

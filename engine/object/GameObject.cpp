@@ -17,11 +17,17 @@ void GameObject::SetLayer(int layer) {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
-    c->m_gameObject = this;
     Component& ref = *c;
-    m_components.push_back(std::move(c));
-    World::Get().OnComponentAdded(ref);
+    Join(std::move(c));
+    Announce(ref);
 }
+
+void GameObject::Join(std::unique_ptr<Component> c) {
+    c->m_gameObject = this;
+    m_components.push_back(std::move(c));
+}
+
+void GameObject::Announce(Component& c) { World::Get().OnComponentAdded(c); }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     t->m_gameObject = this;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/object/Component.h"
+#include "engine/object/ComponentCast.h"
 #include "engine/object/Transform.h"
 
 #include <memory>
@@ -50,11 +51,28 @@ public:
         return c;
     }
 
+    /// Adds a component of type T like AddComponent, letting `setup(T&)` set it up first: the component is on
+    /// the object already, but its Awake and OnEnable have not run (a collider told to feed a composite never
+    /// builds shapes of its own). Not for Transform subtypes.
+    template <class T, class Setup>
+    T* AddComponentWith(Setup&& setup) {
+        static_assert(std::is_base_of_v<Component, T> && !std::is_base_of_v<Transform, T>,
+                      "AddComponentWith needs a Component type other than a transform");
+        auto owned = std::make_unique<T>();
+        T* c = owned.get();
+        c->m_objectSize = sizeof(T);
+        c->m_hooks = Component::HooksOf<T>();
+        Join(std::move(owned));
+        setup(*c);
+        Announce(*c);
+        return c;
+    }
+
     /// The first component of type T, or nullptr.
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     /// Every component of type T, in add order.
@@ -62,7 +80,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     /// The first component of type T on this object or its descendants, depth first.
@@ -115,12 +133,15 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !m_activeInHierarchy) return;
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         for (Transform* child : m_transform->children())
             child->gameObject().CollectInChildren<T>(out, includeInactive);
     }
 
     void Attach(std::unique_ptr<Component> c);
+    // Attach in two steps: the component joins the object, then the world hears of it (Awake, OnEnable).
+    void Join(std::unique_ptr<Component> c);
+    void Announce(Component& c);
     void ReplaceTransform(std::unique_ptr<Transform> t);
     void UpdateActiveInHierarchy(bool parentActive);
 

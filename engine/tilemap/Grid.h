@@ -11,6 +11,11 @@ namespace engine {
 /// (x, y, z) * cellSize to one cell further; its lower-left corner is its position.
 class Grid : public Component {
 public:
+    Grid() { ++s_layoutVersion; }
+    ~Grid() override { ++s_layoutVersion; }
+    /// Goes up whenever a grid is made or destroyed (tile maps keep the grid they found until it moves).
+    static unsigned long long layoutVersion() { return s_layoutVersion; }
+
     /// World units per cell (z 0: all cells of a layer lie in one plane).
     glm::vec3 cellSize() const { return m_cellSize; }
     /// Sets the cell size; tile maps use it at once.
@@ -32,6 +37,7 @@ public:
     static glm::ivec3 LocalToCell(glm::vec3 local, glm::vec3 cellSize);
 
 private:
+    static inline unsigned long long s_layoutVersion = 0;
     glm::vec3 m_cellSize{1.0f, 1.0f, 0.0f};
 };
 

@@ -132,7 +132,15 @@ void Tilemap::EncloseBounds(const CellBounds& box) {
     m_bounds.Encapsulate(box.max() - glm::ivec3(1));
 }
 
-const Grid* Tilemap::FindGrid() const { return gameObject().GetComponentInParent<Grid>(); }
+const Grid* Tilemap::FindGrid() const {
+    // Tiles convert cells on every configure and move; walking up the parents each time showed in loading.
+    if (m_gridHierarchyVersion != Transform::hierarchyVersion() || m_gridLayoutVersion != Grid::layoutVersion()) {
+        m_grid = gameObject().GetComponentInParent<Grid>();
+        m_gridHierarchyVersion = Transform::hierarchyVersion();
+        m_gridLayoutVersion = Grid::layoutVersion();
+    }
+    return m_grid;
+}
 
 glm::vec3 Tilemap::cellSize() const {
     const Grid* grid = FindGrid();

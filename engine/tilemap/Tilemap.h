@@ -114,6 +114,11 @@ private:
     void Refresh(const CellSet& changed, bool withNeighbours);
     void Place(TilemapCell& cell);
 
+    // The grid found above this map, kept while neither the hierarchy nor the set of grids changed.
+    mutable const Grid* m_grid = nullptr;
+    mutable unsigned long long m_gridHierarchyVersion = ~0ull;
+    mutable unsigned long long m_gridLayoutVersion = ~0ull;
+
     std::map<glm::ivec3, TilemapCell, CellOrder> m_cells;
     CellBounds m_bounds;
     Color m_color = Color::White();

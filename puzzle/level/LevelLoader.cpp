@@ -113,7 +113,8 @@ void LevelLoader::BuildGrid(engine::GameObject& level) {
     if (body == nullptr) body = mapObject.AddComponent<engine::Rigidbody2D>();
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
     body->SetSimulated(true);
-    mapObject.AddComponent<engine::TilemapCollider2D>()->SetUsedByComposite(true);
+    // Marked before it wakes, so it never builds a shape per wall cell only to drop them for the composite.
+    mapObject.AddComponentWith<engine::TilemapCollider2D>([](engine::TilemapCollider2D& c) { c.SetUsedByComposite(true); });
     mapObject.AddComponent<engine::CompositeCollider2D>();
 
     const glm::ivec3 size = map->size();

@@ -3,6 +3,8 @@
 
 #include "puzzle/level/LevelLoader.h"
 
+#include "engine/object/ComponentCast.h"
+
 #include <array>
 
 namespace Kelvo::Trezmo::Tiles {
@@ -14,7 +16,7 @@ constexpr std::array<glm::ivec3, FillableTile::NEIGHBOR_COUNT> kNeighborOffsets{
 
 engine::Component* FindTriggerable(const engine::GameObject& object) {
     for (const auto& component : object.components())
-        if (dynamic_cast<ITriggerByNeighborTile*>(component.get())) return component.get();
+        if (engine::ComponentCast<ITriggerByNeighborTile>(component.get())) return component.get();
     return nullptr;
 }
 
@@ -45,7 +47,7 @@ void FillableTile::Fill() {
 
 ITriggerByNeighborTile* FillableTile::TriggerNeighbor(int index) const {
     if (index < 0 || index >= NEIGHBOR_COUNT) return nullptr;
-    return dynamic_cast<ITriggerByNeighborTile*>(m_TriggerNeighbors[index].get());
+    return engine::ComponentCast<ITriggerByNeighborTile>(m_TriggerNeighbors[index].get());
 }
 
 } // namespace Kelvo::Trezmo::Tiles
