@@ -80,6 +80,14 @@ public:
     }
 };
 
+// Bigger than a memory page: its first and last fields lie pages apart.
+class Wide : public Kelvo::Trezmo::BaseBehaviour {
+public:
+    Kelvo::List<int> front;
+    char padding[9000] = {};
+    Kelvo::List<int> back;
+};
+
 class ReleaseTest : public HeadlessWorld {
 protected:
     void SetUp() override {
@@ -168,6 +176,18 @@ TEST_F(ReleaseTest, LeavesTheFieldsOfOtherObjectsAlone) {
     EXPECT_EQ(m_Neighbour->label, "hello");
     EXPECT_EQ(m_Neighbour->pose->marks.Count(), 2);
     EXPECT_EQ(m_Neighbour->mood, Mood::ANGRY);
+}
+
+TEST_F(ReleaseTest, FindsFieldsOnEveryPageOfALargeComponent) {
+    Wide* wide = engine::CreateGameObject("wide")->AddComponent<Wide>();
+    wide->front = {1, 2};
+    wide->back = {3};
+    Kelvo::List<int> front = wide->front, back = wide->back;  // the same lists, held outside
+    engine::Destroy(&wide->gameObject());
+    Frame();
+    EXPECT_EQ(front.Count(), 0);
+    EXPECT_EQ(back.Count(), 0);
+    EXPECT_EQ(m_Holder->items.Count(), 3);
 }
 
 TEST_F(ReleaseTest, FieldsLeaveTheRegistryWithTheirObjects) {

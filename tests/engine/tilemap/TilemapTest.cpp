@@ -159,6 +159,22 @@ TEST_F(TilemapTest, CellsAndWorldPositionsConvertBothWays) {
     }
 }
 
+TEST_F(TilemapTest, TheMapFollowsTheGridAboveItWhenMovedOrWhenGridsComeAndGo) {
+    m_Grid->SetCellSize({2.0f, 2.0f, 0.0f});
+    ExpectNear(m_Map->CellToLocal({1, 1, 0}), {2, 2, 0});
+    GameObject* other = engine::CreateGameObject("OtherGrid");
+    other->AddComponent<engine::Grid>()->SetCellSize({3.0f, 3.0f, 0.0f});
+    m_MapObject->transform().SetParent(&other->transform(), false);
+    ExpectNear(m_Map->CellToLocal({1, 1, 0}), {3, 3, 0});
+    // A grid put on the map's own object is nearer than its parent's.
+    engine::Grid* own = m_MapObject->AddComponent<engine::Grid>();
+    own->SetCellSize({0.5f, 0.5f, 0.0f});
+    ExpectNear(m_Map->CellToLocal({1, 1, 0}), {0.5f, 0.5f, 0});
+    engine::Destroy(own);
+    m_World.Frame();
+    ExpectNear(m_Map->CellToLocal({1, 1, 0}), {3, 3, 0});
+}
+
 TEST_F(TilemapTest, BoundsGrowWithCellsAndCompressToTheOccupiedOnes) {
     m_Map->SetTile({2, 3, 0}, m_EditorFloor);
     m_Map->SetTile({-1, -2, 0}, m_EditorFloor);
