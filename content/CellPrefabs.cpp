@@ -21,6 +21,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cctype>
 
 namespace content {
@@ -45,7 +46,13 @@ engine::PrefabPtr Fillable(WorldTileType kind) {
 }
 
 engine::PrefabPtr Wall() {
-    return engine::MakePrefab("WALL", [](engine::GameObject& go) {
+    // The sprite slots of the theme, named once for every wall the template makes.
+    const std::string theme = "sprites/tiles/walls/soft/";
+    const std::array<std::string, 12> slots = {
+        theme + "corner_TL.svg", theme + "corner_TR.svg", theme + "corner_DL.svg", theme + "corner_DR.svg",
+        theme + "inner_TL.svg",  theme + "inner_TR.svg",  theme + "inner_DL.svg",  theme + "inner_DR.svg",
+        theme + "wall_T.svg",    theme + "wall_L.svg",    theme + "wall_R.svg",    theme + "wall_D.svg"};
+    return engine::MakePrefab("WALL", [slots](engine::GameObject& go) {
         auto* wall = go.AddComponent<WallTile>();
         // The tile map's rule tile draws the wall and Configure clears the quarters, which therefore never show:
         // they sit on the cell object itself instead of on four placed children (walls are most of a level).
@@ -53,19 +60,18 @@ engine::PrefabPtr Wall() {
         wall->m_TopRightRenderer = P::Sprite(go, "", S::CELL_ART);
         wall->m_DownLeftRenderer = P::Sprite(go, "", S::CELL_ART);
         wall->m_DownRightRenderer = P::Sprite(go, "", S::CELL_ART);
-        const std::string theme = "sprites/tiles/walls/soft/";
-        wall->m_Corner_TL = theme + "corner_TL.svg";
-        wall->m_Corner_TR = theme + "corner_TR.svg";
-        wall->m_Corner_DL = theme + "corner_DL.svg";
-        wall->m_Corner_DR = theme + "corner_DR.svg";
-        wall->m_Inner_TL = theme + "inner_TL.svg";
-        wall->m_Inner_TR = theme + "inner_TR.svg";
-        wall->m_Inner_DL = theme + "inner_DL.svg";
-        wall->m_Inner_DR = theme + "inner_DR.svg";
-        wall->m_Wall_T = theme + "wall_T.svg";
-        wall->m_Wall_L = theme + "wall_L.svg";
-        wall->m_Wall_R = theme + "wall_R.svg";
-        wall->m_Wall_D = theme + "wall_D.svg";
+        wall->m_Corner_TL = slots[0];
+        wall->m_Corner_TR = slots[1];
+        wall->m_Corner_DL = slots[2];
+        wall->m_Corner_DR = slots[3];
+        wall->m_Inner_TL = slots[4];
+        wall->m_Inner_TR = slots[5];
+        wall->m_Inner_DL = slots[6];
+        wall->m_Inner_DR = slots[7];
+        wall->m_Wall_T = slots[8];
+        wall->m_Wall_L = slots[9];
+        wall->m_Wall_R = slots[10];
+        wall->m_Wall_D = slots[11];
     });
 }
 

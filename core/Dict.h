@@ -39,17 +39,15 @@ public:
     bool empty() const { return m_Data->entries.empty(); }
     /// The value under the key, added as a default value when the key is new.
     V& operator[](const K& key) {
-        auto it = m_Data->index.find(key);
-        if (it != m_Data->index.end()) return m_Data->entries[it->second].second;
-        m_Data->index.emplace(key, m_Data->entries.size());
-        m_Data->entries.emplace_back(key, V{});
+        const std::size_t at = Locate(key);
+        if (at != kAbsent) return m_Data->entries[at].second;
+        Append(key, V{});
         return m_Data->entries.back().second;
     }
     /// Adds an entry; false (and nothing changes) when the key is already present.
     bool Add(const K& key, V value) {
-        if (ContainsKey(key)) return false;
-        m_Data->index.emplace(key, m_Data->entries.size());
-        m_Data->entries.emplace_back(key, std::move(value));
+        if (Locate(key) != kAbsent) return false;
+        Append(key, std::move(value));
         return true;
     }
     /// Copies the value under the key into `out`; false when the key is absent.
@@ -61,29 +59,31 @@ public:
     }
     /// The value under the key, or nullptr.
     V* Find(const K& key) {
-        auto it = m_Data->index.find(key);
-        return it == m_Data->index.end() ? nullptr : &m_Data->entries[it->second].second;
+        const std::size_t at = Locate(key);
+        return at == kAbsent ? nullptr : &m_Data->entries[at].second;
     }
     const V* Find(const K& key) const {
-        auto it = m_Data->index.find(key);
-        return it == m_Data->index.end() ? nullptr : &m_Data->entries[it->second].second;
+        const std::size_t at = Locate(key);
+        return at == kAbsent ? nullptr : &m_Data->entries[at].second;
     }
     /// Whether the key is present.
-    bool ContainsKey(const K& key) const { return m_Data->index.count(key) != 0; }
+    bool ContainsKey(const K& key) const { return Locate(key) != kAbsent; }
     /// Removes the key; false when it was absent. The other entries keep their order.
     bool Remove(const K& key) {
-        auto it = m_Data->index.find(key);
-        if (it == m_Data->index.end()) return false;
-        const std::size_t at = it->second;
-        m_Data->index.erase(it);
+        const std::size_t at = Locate(key);
+        if (at == kAbsent) return false;
+        if (m_Data->indexed) {
+            m_Data->index.erase(key);
+            for (auto& [k, i] : m_Data->index)
+                if (i > at) --i;
+        }
         m_Data->entries.erase(m_Data->entries.begin() + static_cast<std::ptrdiff_t>(at));
-        for (auto& [k, i] : m_Data->index)
-            if (i > at) --i;
         return true;
     }
     /// Removes every entry (for every holder of the dictionary).
     void Clear() {
         m_Data->index.clear();
+        m_Data->indexed = false;
         m_Data->entries.clear();
     }
     /// True when both fields refer to the same dictionary.
@@ -99,14 +99,44 @@ public:
         auto old = std::move(m_Data);
         m_Data = std::make_shared<Data>();
         old->index.clear();
+        old->indexed = false;
         old->entries.clear();
     }
 
 private:
+    // Small dictionaries (a cell's eight directions) are searched in place; from this size on, an ordered index
+    // finds the keys, so a level's thousand cells are not searched one by one.
+    static constexpr std::size_t kIndexFrom = 16;
+    static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+
     struct Data {
         std::vector<Entry> entries;
-        std::map<K, std::size_t, Less> index;
+        std::map<K, std::size_t, Less> index;  // built once the dictionary reaches kIndexFrom entries
+        bool indexed = false;
     };
+
+    std::size_t Locate(const K& key) const {
+        const Data& d = *m_Data;
+        if (d.indexed) {
+            auto it = d.index.find(key);
+            return it == d.index.end() ? kAbsent : it->second;
+        }
+        const Less less;
+        for (std::size_t i = 0; i < d.entries.size(); ++i)
+            if (!less(d.entries[i].first, key) && !less(key, d.entries[i].first)) return i;
+        return kAbsent;
+    }
+    void Append(const K& key, V value) {
+        Data& d = *m_Data;
+        d.entries.emplace_back(key, std::move(value));
+        if (d.indexed) {
+            d.index.emplace(key, d.entries.size() - 1);
+        } else if (d.entries.size() >= kIndexFrom) {
+            for (std::size_t i = 0; i < d.entries.size(); ++i) d.index.emplace(d.entries[i].first, i);
+            d.indexed = true;
+        }
+    }
+
     std::shared_ptr<Data> m_Data;
 };
 

@@ -1,7 +1,7 @@
 // Component: a piece of behaviour or data on a game object, with the engine's lifecycle hooks.
 #pragma once
 
-#include "engine/object/ComponentCast.h"
+#include "engine/base/CachedCast.h"
 #include "engine/object/Object.h"
 
 #include <cstddef>
@@ -30,7 +30,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : siblings())
-            if (auto* t = ComponentCast<T>(c.get())) return t;
+            if (auto* t = CachedCast<T>(c.get())) return t;
         return nullptr;
     }
     /// Every component of this component's object, in add order (itself included).

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/object/Component.h"
-#include "engine/object/ComponentCast.h"
+#include "engine/base/CachedCast.h"
 #include "engine/object/Transform.h"
 
 #include <memory>
@@ -72,7 +72,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_components)
-            if (auto* t = ComponentCast<T>(c.get())) return t;
+            if (auto* t = CachedCast<T>(c.get())) return t;
         return nullptr;
     }
     /// Every component of type T, in add order.
@@ -80,7 +80,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : m_components)
-            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
+            if (auto* t = CachedCast<T>(c.get())) out.push_back(t);
         return out;
     }
     /// The first component of type T on this object or its descendants, depth first.
@@ -133,7 +133,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !m_activeInHierarchy) return;
         for (const auto& c : m_components)
-            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
+            if (auto* t = CachedCast<T>(c.get())) out.push_back(t);
         for (Transform* child : m_transform->children())
             child->gameObject().CollectInChildren<T>(out, includeInactive);
     }

@@ -1,6 +1,7 @@
 // RuleTile: neighbour rule matching and its JSON form.
 #include "engine/tilemap/RuleTile.h"
 
+#include "engine/base/CachedCast.h"
 #include "engine/object/GameObject.h"
 #include "engine/tilemap/RuleOverrideTile.h"
 #include "engine/tilemap/Tilemap.h"
@@ -17,7 +18,7 @@ glm::ivec3 RuleTile::RotatedOffset(glm::ivec3 o, int angle) {
 }
 
 bool RuleTile::RuleMatch(int neighbor, const TileBase* other) const {
-    if (auto* override = dynamic_cast<const RuleOverrideTile*>(other)) other = override->instanceTile();
+    if (auto* override = CachedCast<const RuleOverrideTile>(other)) other = override->instanceTile();
     switch (neighbor) {
     case Neighbor::This: return other == this;
     case Neighbor::NotThis: return other != this;

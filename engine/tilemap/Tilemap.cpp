@@ -6,6 +6,8 @@
 #include "engine/tilemap/Grid.h"
 #include "engine/tilemap/RuleTile.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -60,7 +62,8 @@ void Tilemap::RefreshTile(glm::ivec3 cell) {
 
 void Tilemap::RefreshAllTiles() {
     CellSet all;
-    for (const auto& [cell, c] : m_cells) all.emplace(cell, false);
+    all.reserve(m_cells.size());
+    for (const auto& [cell, c] : m_cells) all.emplace_back(cell, false);
     Refresh(all, false);
 }
 
@@ -70,7 +73,7 @@ void Tilemap::Assign(glm::ivec3 cell, std::shared_ptr<TileBase> tile, CellSet& c
         if (it == m_cells.end()) return;
         if (GameObject* placed = it->second.placedObject.get()) Destroy(placed);
         m_cells.erase(it);
-        changed[cell] = false;
+        changed.emplace_back(cell, false);
         return;
     }
     if (it != m_cells.end() && it->second.tile == tile) return;  // the same tile again changes nothing
@@ -79,17 +82,30 @@ void Tilemap::Assign(glm::ivec3 cell, std::shared_ptr<TileBase> tile, CellSet& c
     c.cell = cell;
     c.tile = std::move(tile);
     c.colorSet = false;
-    changed[cell] = true;
+    changed.emplace_back(cell, true);
     m_bounds.Encapsulate(cell);
 }
 
 void Tilemap::Refresh(const CellSet& changed, bool withNeighbours) {
     if (changed.empty()) return;
-    // The value says whether a tile was just placed in the cell (as opposed to a neighbour refresh).
+    // The value says whether a tile was just placed in the cell (as opposed to a neighbour refresh). Each cell
+    // is refreshed once, in scan order, as placed when any entry says so (an emptied cell is skipped anyway).
     CellSet cells = changed;
-    if (withNeighbours)
+    if (withNeighbours) {
+        cells.reserve(changed.size() * (RuleTile::kNeighborOffsets.size() + 1));
         for (const auto& [cell, placed] : changed)
-            for (const glm::ivec3& offset : RuleTile::kNeighborOffsets) cells.emplace(cell + offset, false);
+            for (const glm::ivec3& offset : RuleTile::kNeighborOffsets) cells.emplace_back(cell + offset, false);
+    }
+    std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return CellOrder{}(a.first, b.first); });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (kept > 0 && cells[kept - 1].first == cells[i].first) {
+            cells[kept - 1].second = cells[kept - 1].second || cells[i].second;
+            continue;
+        }
+        cells[kept++] = cells[i];
+    }
+    cells.resize(kept);
 
     for (const auto& [cell, placed] : cells) {
         auto it = m_cells.find(cell);

@@ -1,6 +1,7 @@
 // Tilemap: tiles placed in the cells of a grid, the data each tile gives its cells, and cell/world conversion.
 #pragma once
 
+#include "engine/base/CachedCast.h"
 #include "engine/object/Component.h"
 #include "engine/tilemap/CellBounds.h"
 #include "engine/tilemap/TileBase.h"
@@ -32,7 +33,7 @@ public:
     /// The tile at the cell when it is of class T, else null.
     template <class T>
     T* GetTile(glm::ivec3 cell) const {
-        return dynamic_cast<T*>(GetTile(cell));
+        return CachedCast<T>(GetTile(cell));
     }
     /// True when the cell holds a tile.
     bool HasTile(glm::ivec3 cell) const { return m_cells.count(cell) != 0; }
@@ -107,7 +108,8 @@ private:
             return a.x < b.x;
         }
     };
-    using CellSet = std::map<glm::ivec3, bool, CellOrder>;
+    // Cells to refresh, with whether a tile was just placed there; gathered in any order, then sorted and merged.
+    using CellSet = std::vector<std::pair<glm::ivec3, bool>>;
 
     const Grid* FindGrid() const;
     void Assign(glm::ivec3 cell, std::shared_ptr<TileBase> tile, CellSet& changed);

@@ -3,6 +3,7 @@
 
 #include "puzzle/level/NeighbourRules.h"
 
+#include "engine/base/CachedCast.h"
 #include "engine/tilemap/RuleOverrideTile.h"
 
 #include <array>
@@ -13,12 +14,12 @@ bool OverrideWallRuleTile::RuleMatch(int neighbor, const engine::TileBase* other
     // Most neighbours of a wall are the same wall asset: answered without a type check.
     if (other == this && (neighbor == Neighbor::This || neighbor == Neighbor::NotThis))
         return neighbor == Neighbor::This;
-    if (auto* override = dynamic_cast<const engine::RuleOverrideTile*>(other)) other = override->instanceTile();
+    if (auto* override = engine::CachedCast<const engine::RuleOverrideTile>(other)) other = override->instanceTile();
     // Outside the level every condition holds, so the outer walls keep a continuous outline.
     if (other == nullptr) return true;
     switch (neighbor) {
-    case Neighbor::This: return dynamic_cast<const OverrideWallRuleTile*>(other) != nullptr;
-    case Neighbor::NotThis: return dynamic_cast<const OverrideWallRuleTile*>(other) == nullptr;
+    case Neighbor::This: return engine::CachedCast<const OverrideWallRuleTile>(other) != nullptr;
+    case Neighbor::NotThis: return engine::CachedCast<const OverrideWallRuleTile>(other) == nullptr;
     default: return RuleTile::RuleMatch(neighbor, other);
     }
 }
@@ -32,10 +33,10 @@ void OverrideWallRuleTile::GetTileData(glm::ivec3 cell, const engine::Tilemap& t
     for (std::size_t i = 0; i < around.size(); ++i) {
         const engine::TileBase* other = around[i];
         if (other != this)
-            if (auto* override = dynamic_cast<const engine::RuleOverrideTile*>(other)) other = override->instanceTile();
+            if (auto* override = engine::CachedCast<const engine::RuleOverrideTile>(other)) other = override->instanceTile();
         resolved[i] = other;
         kinds[i] = other == nullptr                                                      ? Empty
-                   : other == this || dynamic_cast<const OverrideWallRuleTile*>(other) ? Wall
+                   : other == this || engine::CachedCast<const OverrideWallRuleTile>(other) ? Wall
                                                                                        : Other;
     }
     auto match = [&](int neighbor, std::size_t i) {

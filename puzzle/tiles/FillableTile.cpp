@@ -3,7 +3,7 @@
 
 #include "puzzle/level/LevelLoader.h"
 
-#include "engine/object/ComponentCast.h"
+#include "engine/base/CachedCast.h"
 
 #include <array>
 
@@ -16,7 +16,7 @@ constexpr std::array<glm::ivec3, FillableTile::NEIGHBOR_COUNT> kNeighborOffsets{
 
 engine::Component* FindTriggerable(const engine::GameObject& object) {
     for (const auto& component : object.components())
-        if (engine::ComponentCast<ITriggerByNeighborTile>(component.get())) return component.get();
+        if (engine::CachedCast<ITriggerByNeighborTile>(component.get())) return component.get();
     return nullptr;
 }
 
@@ -47,7 +47,7 @@ void FillableTile::Fill() {
 
 ITriggerByNeighborTile* FillableTile::TriggerNeighbor(int index) const {
     if (index < 0 || index >= NEIGHBOR_COUNT) return nullptr;
-    return engine::ComponentCast<ITriggerByNeighborTile>(m_TriggerNeighbors[index].get());
+    return engine::CachedCast<ITriggerByNeighborTile>(m_TriggerNeighbors[index].get());
 }
 
 } // namespace Kelvo::Trezmo::Tiles

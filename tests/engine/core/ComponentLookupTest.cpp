@@ -1,7 +1,7 @@
 // Finding components by class: the cached cast against dynamic_cast, set-up before waking, subsystems by type.
 #include "engine/app/World.h"
 #include "engine/object/Behaviour.h"
-#include "engine/object/ComponentCast.h"
+#include "engine/base/CachedCast.h"
 #include "engine/object/Objects.h"
 
 #include <gtest/gtest.h>
@@ -52,16 +52,16 @@ TEST_F(ComponentLookupTest, CachedCastGivesTheSameAnswersAsDynamicCastEveryTime)
                                            go->AddComponent<LoudRinging>(), go->AddComponent<LoudRinging>()};
     for (int round = 0; round < 3; ++round) {  // the first round works the answers out, later ones look them up
         for (engine::Component* c : all) {
-            EXPECT_EQ(engine::ComponentCast<Bell>(c), dynamic_cast<Bell*>(c));
-            EXPECT_EQ(engine::ComponentCast<Marker>(c), dynamic_cast<Marker*>(c));
-            EXPECT_EQ(engine::ComponentCast<Ringing>(c), dynamic_cast<Ringing*>(c));
-            EXPECT_EQ(engine::ComponentCast<const Bell>(static_cast<const engine::Component*>(c)),
+            EXPECT_EQ(engine::CachedCast<Bell>(c), dynamic_cast<Bell*>(c));
+            EXPECT_EQ(engine::CachedCast<Marker>(c), dynamic_cast<Marker*>(c));
+            EXPECT_EQ(engine::CachedCast<Ringing>(c), dynamic_cast<Ringing*>(c));
+            EXPECT_EQ(engine::CachedCast<const Bell>(static_cast<const engine::Component*>(c)),
                       dynamic_cast<const Bell*>(c));
         }
     }
-    EXPECT_EQ(engine::ComponentCast<Bell>(static_cast<engine::Component*>(nullptr)), nullptr);
-    EXPECT_EQ(engine::ComponentCast<Bell>(all[3])->Ring(), 2);
-    EXPECT_EQ(engine::ComponentCast<Marker>(all[4])->mark, 7);
+    EXPECT_EQ(engine::CachedCast<Bell>(static_cast<engine::Component*>(nullptr)), nullptr);
+    EXPECT_EQ(engine::CachedCast<Bell>(all[3])->Ring(), 2);
+    EXPECT_EQ(engine::CachedCast<Marker>(all[4])->mark, 7);
     EXPECT_EQ(go->GetComponent<Bell>()->Ring(), 1);
     EXPECT_EQ(go->GetComponents<Marker>().size(), 2u);
 }
