@@ -6,12 +6,57 @@
 #include "engine/tilemap/Grid.h"
 #include "engine/tilemap/RuleTile.h"
 
+#include <glm/common.hpp>
+#include <glm/ext/vector_int3_sized.hpp>
+
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 namespace {
 
 const std::string kNoSprite;
+
+using CellList = std::vector<std::pair<glm::ivec3, bool>>;
+
+// Puts the cells in scan order (z, then y, then x) with each cell once, marked placed when any entry was. A
+// batch covers most of its box (a whole level and its neighbours), so the cells are marked in a grid over the
+// box and read back row by row; scattered cells are sorted instead.
+void SortAndMerge(CellList& cells) {
+    if (cells.empty()) return;
+    glm::ivec3 lo = cells.front().first, hi = lo;
+    for (const auto& [cell, placed] : cells) {
+        lo = glm::min(lo, cell);
+        hi = glm::max(hi, cell);
+    }
+    const glm::i64vec3 span = glm::i64vec3(hi) - glm::i64vec3(lo) + glm::i64vec3(1);
+    const long long volume = span.x * span.y * span.z;
+    if (volume <= 4 * static_cast<long long>(cells.size()) + 256) {
+        std::vector<unsigned char> marks(static_cast<std::size_t>(volume), 0);  // 1: refresh, 2: placed
+        auto at = [&](glm::ivec3 c) {
+            return static_cast<std::size_t>(((c.z - lo.z) * span.y + (c.y - lo.y)) * span.x + (c.x - lo.x));
+        };
+        for (const auto& [cell, placed] : cells) {
+            unsigned char& mark = marks[at(cell)];
+            mark = std::max<unsigned char>(mark, placed ? 2 : 1);
+        }
+        cells.clear();
+        std::size_t i = 0;
+        for (int z = lo.z; z <= hi.z; ++z)
+            for (int y = lo.y; y <= hi.y; ++y)
+                for (int x = lo.x; x <= hi.x; ++x, ++i)
+                    if (marks[i] != 0) cells.emplace_back(glm::ivec3(x, y, z), marks[i] == 2);
+        return;
+    }
+    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+        if (a.first.z != b.first.z) return a.first.z < b.first.z;
+        if (a.first.y != b.first.y) return a.first.y < b.first.y;
+        if (a.first.x != b.first.x) return a.first.x < b.first.x;
+        return a.second > b.second;  // placed first, so the kept entry says so
+    });
+    cells.erase(std::unique(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                cells.end());
+}
 
 } // namespace
 
@@ -96,16 +141,7 @@ void Tilemap::Refresh(const CellSet& changed, bool withNeighbours) {
         for (const auto& [cell, placed] : changed)
             for (const glm::ivec3& offset : RuleTile::kNeighborOffsets) cells.emplace_back(cell + offset, false);
     }
-    std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return CellOrder{}(a.first, b.first); });
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (kept > 0 && cells[kept - 1].first == cells[i].first) {
-            cells[kept - 1].second = cells[kept - 1].second || cells[i].second;
-            continue;
-        }
-        cells[kept++] = cells[i];
-    }
-    cells.resize(kept);
+    SortAndMerge(cells);
 
     for (const auto& [cell, placed] : cells) {
         auto it = m_cells.find(cell);

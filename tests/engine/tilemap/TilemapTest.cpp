@@ -88,6 +88,29 @@ TEST_F(TilemapTest, SwapTileReplacesEveryOccurrenceAndStartsTheNewTiles) {
     for (const auto& ref : placed) EXPECT_FALSE(ref);
 }
 
+TEST_F(TilemapTest, ABatchStartsEachPlacedCellOnceInScanOrderWhetherCloseTogetherOrFarApart) {
+    struct Batch {
+        const char* what;
+        std::vector<glm::ivec3> cells;  // as given, with a repeat
+        std::vector<glm::ivec3> started;
+    };
+    const Batch batches[] = {
+        {"close", {{1, 1, 0}, {0, 0, 0}, {1, 0, 0}, {0, 0, 0}}, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}},
+        {"far apart", {{900, 900, 0}, {-900, 5, 0}, {0, -900, 0}, {-900, 5, 0}}, {{0, -900, 0}, {-900, 5, 0}, {900, 900, 0}}},
+    };
+    for (const Batch& batch : batches) {
+        SCOPED_TRACE(batch.what);
+        m_Map->ClearAllTiles();
+        m_Marker->startUps.clear();
+        std::vector<std::pair<glm::ivec3, std::shared_ptr<TileBase>>> tiles;
+        for (const glm::ivec3& cell : batch.cells) tiles.emplace_back(cell, m_Marker);
+        m_Map->SetTiles(tiles);
+        std::vector<glm::ivec3> started;
+        for (const auto& call : m_Marker->startUps) started.push_back(call.cell);
+        EXPECT_EQ(started, batch.started);
+    }
+}
+
 TEST_F(TilemapTest, PlacedObjectsFollowTheirTileAndRuleTilesTurnThem) {
     std::shared_ptr<TileBase> post = Asset("objects/post");
     m_Map->SetTile({0, 0, 0}, post);
