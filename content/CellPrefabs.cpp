@@ -54,12 +54,8 @@ engine::PrefabPtr Wall() {
         theme + "wall_T.svg",    theme + "wall_L.svg",    theme + "wall_R.svg",    theme + "wall_D.svg"};
     return engine::MakePrefab("WALL", [slots](engine::GameObject& go) {
         auto* wall = go.AddComponent<WallTile>();
-        // The tile map's rule tile draws the wall and Configure clears the quarters, which therefore never show:
-        // they sit on the cell object itself instead of on four placed children (walls are most of a level).
-        wall->m_TopLeftRenderer = P::Sprite(go, "", S::CELL_ART);
-        wall->m_TopRightRenderer = P::Sprite(go, "", S::CELL_ART);
-        wall->m_DownLeftRenderer = P::Sprite(go, "", S::CELL_ART);
-        wall->m_DownRightRenderer = P::Sprite(go, "", S::CELL_ART);
+        // No quarter renderers: the tile map's rule tile draws the wall and Configure would clear them, so they
+        // could never show, and walls are most of a level's cells (each renderer is visited every frame).
         wall->m_Corner_TL = slots[0];
         wall->m_Corner_TR = slots[1];
         wall->m_Corner_DL = slots[2];

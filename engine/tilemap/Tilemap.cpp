@@ -85,17 +85,18 @@ void Tilemap::SetTiles(const std::vector<std::pair<glm::ivec3, std::shared_ptr<T
 void Tilemap::SwapTile(const TileBase* from, std::shared_ptr<TileBase> to) {
     if (from == nullptr || from == to.get()) return;
     std::vector<glm::ivec3> cells;
-    for (const auto& [cell, c] : m_cells)
-        if (c.tile.get() == from) cells.push_back(cell);
+    for (const TilemapCell* c : ScanOrder())
+        if (c->tile.get() == from) cells.push_back(c->cell);
     CellSet changed;
     for (const glm::ivec3& cell : cells) Assign(cell, to, changed);
     Refresh(changed, true);
 }
 
 void Tilemap::ClearAllTiles() {
-    for (auto& [cell, c] : m_cells)
-        if (GameObject* placed = c.placedObject.get()) Destroy(placed);
+    for (const TilemapCell* c : ScanOrder())
+        if (GameObject* placed = c->placedObject.get()) Destroy(placed);
     m_cells.clear();
+    m_scanStale = true;
     m_bounds = {};
     ++m_version;
 }
@@ -108,7 +109,7 @@ void Tilemap::RefreshTile(glm::ivec3 cell) {
 void Tilemap::RefreshAllTiles() {
     CellSet all;
     all.reserve(m_cells.size());
-    for (const auto& [cell, c] : m_cells) all.emplace_back(cell, false);
+    for (const auto& [cell, c] : m_cells) all.emplace_back(cell, false);  // put in scan order by the refresh
     Refresh(all, false);
 }
 
@@ -118,11 +119,15 @@ void Tilemap::Assign(glm::ivec3 cell, std::shared_ptr<TileBase> tile, CellSet& c
         if (it == m_cells.end()) return;
         if (GameObject* placed = it->second.placedObject.get()) Destroy(placed);
         m_cells.erase(it);
+        m_scanStale = true;
         changed.emplace_back(cell, false);
         return;
     }
     if (it != m_cells.end() && it->second.tile == tile) return;  // the same tile again changes nothing
-    if (it == m_cells.end()) it = m_cells.emplace(cell, TilemapCell{}).first;
+    if (it == m_cells.end()) {
+        it = m_cells.emplace(cell, TilemapCell{}).first;
+        m_scanStale = true;
+    }
     TilemapCell& c = it->second;
     c.cell = cell;
     c.tile = std::move(tile);
@@ -247,7 +252,19 @@ GameObject* Tilemap::GetInstantiatedObject(glm::ivec3 cell) const {
 }
 
 void Tilemap::ForEachCell(const std::function<void(const TilemapCell&)>& fn) const {
-    for (const auto& [cell, c] : m_cells) fn(c);
+    for (const TilemapCell* c : ScanOrder()) fn(*c);
+}
+
+const std::vector<const TilemapCell*>& Tilemap::ScanOrder() const {
+    if (m_scanStale || m_scan.size() != m_cells.size()) {
+        m_scan.clear();
+        m_scan.reserve(m_cells.size());
+        for (auto& [cell, c] : m_cells) m_scan.push_back(&c);
+        std::sort(m_scan.begin(), m_scan.end(),
+                  [](const TilemapCell* a, const TilemapCell* b) { return CellOrder{}(a->cell, b->cell); });
+        m_scanStale = false;
+    }
+    return m_scan;
 }
 
 } // namespace engine

@@ -9,9 +9,10 @@
 
 #include <glm/vec3.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -121,7 +122,20 @@ private:
     mutable unsigned long long m_gridHierarchyVersion = ~0ull;
     mutable unsigned long long m_gridLayoutVersion = ~0ull;
 
-    std::map<glm::ivec3, TilemapCell, CellOrder> m_cells;
+    // Cells are found by hashing (rule tiles read eight neighbours per cell); the scan order is kept aside and
+    // rebuilt only after cells were added or removed.
+    struct CellHash {
+        std::size_t operator()(const glm::ivec3& c) const {
+            return (static_cast<std::size_t>(static_cast<unsigned>(c.x)) * 73856093u) ^
+                   (static_cast<std::size_t>(static_cast<unsigned>(c.y)) * 19349663u) ^
+                   (static_cast<std::size_t>(static_cast<unsigned>(c.z)) * 83492791u);
+        }
+    };
+    const std::vector<const TilemapCell*>& ScanOrder() const;
+
+    std::unordered_map<glm::ivec3, TilemapCell, CellHash> m_cells;
+    mutable std::vector<const TilemapCell*> m_scan;
+    mutable bool m_scanStale = false;
     CellBounds m_bounds;
     Color m_color = Color::White();
     uint64_t m_version = 0;

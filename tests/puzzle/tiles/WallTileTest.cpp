@@ -3,6 +3,11 @@
 
 #include "puzzle/tiles/WallTile.h"
 
+#include "engine/object/Objects.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <vector>
+
 namespace level_test {
 namespace {
 using namespace Kelvo::Trezmo::Tiles;
@@ -33,16 +38,31 @@ TEST_F(LevelFixture, WallNeighbourMapIsTrueOutsideTheLevelAndTowardsWallsOnly) {
     }
 }
 
-TEST_F(LevelFixture, WallCellComponentDrawsNothingOfItsOwn) {
+TEST_F(LevelFixture, ConfigureClearsTheQuarterRenderersATemplateGivesTheWall) {
+    engine::GameObject* go = engine::CreateGameObject("Wall");
+    auto* wall = go->AddComponent<WallTile>();
+    std::vector<engine::SpriteRenderer*> quarters;
+    for (Kelvo::RefField<engine::SpriteRenderer>* field :
+         {&wall->m_TopLeftRenderer, &wall->m_TopRightRenderer, &wall->m_DownLeftRenderer, &wall->m_DownRightRenderer}) {
+        auto* renderer = go->AddComponent<engine::SpriteRenderer>();
+        renderer->SetSprite("sprites/tiles/walls/soft/corner_TL.svg");
+        ASSERT_NE(renderer->sprite(), nullptr);
+        *field = renderer;
+        quarters.push_back(renderer);
+    }
+    wall->Configure();
+    for (engine::SpriteRenderer* renderer : quarters) EXPECT_EQ(renderer->sprite(), nullptr);
+}
+
+TEST_F(LevelFixture, WallCellsDrawNothingOfTheirOwnAndTheTileMapDrawsThem) {
     StorePosition(5, 0);
     ASSERT_EQ(Load(), true);
     auto* wall = At<WallTile>(0, 0);
     ASSERT_NE(wall, nullptr);
-    for (auto* renderer : {wall->m_TopLeftRenderer.get(), wall->m_TopRightRenderer.get(),
-                           wall->m_DownLeftRenderer.get(), wall->m_DownRightRenderer.get()}) {
-        ASSERT_NE(renderer, nullptr);
+    for (auto* renderer : wall->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
         EXPECT_EQ(renderer->sprite(), nullptr);
-    }
+    const engine::Tilemap* map = loader->LevelMapHandler();
+    EXPECT_NE(map->GetSprite(Cell(0, 0)), "");
 }
 
 TEST(TileDirection, OffsetsFollowTheScanOrder) {
