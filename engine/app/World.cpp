@@ -1,6 +1,7 @@
 // World: the frame loop, object lifecycles, destruction and scene loads.
 #include "engine/app/World.h"
 
+#include "engine/base/CachedCast.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/object/Behaviour.h"
@@ -242,7 +243,7 @@ void World::OnActivationChanged(GameObject& go, bool nowActive) {
     for (size_t i = 0; i < go.m_components.size(); ++i) {
         Component& c = *go.m_components[i];
         DisableComponent(c);
-        if (auto* b = dynamic_cast<Behaviour*>(&c)) m_scheduler.StopAll(b, false);
+        if (auto* b = CachedCast<Behaviour>(&c)) m_scheduler.StopAll(b, false);
     }
 }
 
@@ -292,7 +293,7 @@ void World::RequestDestroy(GameObject* object) {
 
 void World::RequestDestroy(Component* component) {
     if (!component || component->m_destroyRequested) return;
-    if (dynamic_cast<Transform*>(component)) {
+    if (CachedCast<Transform>(component)) {
         Log::Error("A transform cannot be destroyed on its own; destroy its object.");
         return;
     }
@@ -317,14 +318,14 @@ void World::ProcessDestroys() {
         m_destroyQueue.clear();
         for (auto& [o, life] : batch) {
             if (!life->alive || o->m_dying) continue;
-            if (auto* go = dynamic_cast<GameObject*>(o)) {
+            if (auto* go = CachedCast<GameObject>(o)) {
                 DestroyNow(*go);
                 continue;
             }
             auto* c = static_cast<Component*>(o);
             c->m_dying = true;
             DisableComponent(*c);
-            if (auto* b = dynamic_cast<Behaviour*>(c)) m_scheduler.StopAll(b, true);
+            if (auto* b = CachedCast<Behaviour>(c)) m_scheduler.StopAll(b, true);
             if (c->m_awoken) c->OnDestroy();
             ForgetComponent(c);
             auto& comps = c->gameObject().m_components;
@@ -343,7 +344,7 @@ void World::DestroyNow(GameObject& root) {
     for (GameObject* go : tree)
         for (size_t i = 0; i < go->m_components.size(); ++i) {
             Component& c = *go->m_components[i];
-            if (auto* b = dynamic_cast<Behaviour*>(&c)) m_scheduler.StopAll(b, true);
+            if (auto* b = CachedCast<Behaviour>(&c)) m_scheduler.StopAll(b, true);
             if (c.m_awoken) c.OnDestroy();
         }
     root.transform().DetachFromParent();

@@ -1,6 +1,7 @@
 // PhysicsWorld: the fixed step (sync, step, write back, deliver), the layer matrix and the queries.
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/base/CachedCast.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerContactFilter.h"
@@ -129,12 +130,12 @@ void PhysicsWorld::SyncTransforms() {
     moved.swap(m_moved);
     // Bodies first, so colliders on them measure their placement against the new pose.
     for (const auto& ref : moved)
-        if (auto* rb = dynamic_cast<Rigidbody2D*>(ref.get())) {
+        if (auto* rb = CachedCast<Rigidbody2D>(ref.get())) {
             rb->m_moveQueued = false;
             rb->SyncFromTransform();
         }
     for (const auto& ref : moved)
-        if (auto* c = dynamic_cast<Collider2D*>(ref.get())) {
+        if (auto* c = CachedCast<Collider2D>(ref.get())) {
             c->m_moveQueued = false;
             c->SyncPose();
         }

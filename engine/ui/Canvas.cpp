@@ -1,6 +1,7 @@
 // Canvas: following the screen, and the draw and ray cast walks over its tree.
 #include "engine/ui/Canvas.h"
 
+#include "engine/base/CachedCast.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -26,11 +27,11 @@ struct NodeEffects {
 
     NodeEffects(const GameObject& go, float parentAlpha, bool parentBlocks) : alpha(parentAlpha), blocks(parentBlocks) {
         for (const auto& c : go.components()) {
-            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) {
+            if (auto* g = CachedCast<const CanvasGroup>(c.get())) {
                 if (!g->enabled()) continue;
                 alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
                 blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : (blocks && g->blocksRaycasts());
-            } else if (auto* m = dynamic_cast<const RectMask2D*>(c.get())) {
+            } else if (auto* m = CachedCast<const RectMask2D>(c.get())) {
                 masked = masked || m->enabled();
             }
         }
@@ -42,7 +43,7 @@ void DrawNode(Transform& t, RenderContext& ctx, UIDrawState state) {
     if (!go.activeInHierarchy()) return;
     const NodeEffects fx(go, state.alpha, true);
     state.alpha = fx.alpha;
-    auto* rt = fx.masked ? dynamic_cast<RectTransform*>(&t) : nullptr;
+    auto* rt = fx.masked ? CachedCast<RectTransform>(&t) : nullptr;
     if (rt) {
         state.clip = UIDrawState::Intersect(state.clip, rt->worldRect());
         state.clipped = true;
@@ -50,7 +51,7 @@ void DrawNode(Transform& t, RenderContext& ctx, UIDrawState state) {
     }
     if (state.alpha > 0.0f) {
         for (size_t i = 0; i < go.components().size(); ++i)
-            if (auto* g = dynamic_cast<Graphic*>(go.components()[i].get()); g && g->enabled()) g->DrawGraphic(ctx, state);
+            if (auto* g = CachedCast<Graphic>(go.components()[i].get()); g && g->enabled()) g->DrawGraphic(ctx, state);
     }
     for (size_t i = 0; i < t.children().size(); ++i) DrawNode(*t.children()[i], ctx, state);
 }
@@ -66,10 +67,10 @@ struct RaycastWalk {
         if (!go.activeInHierarchy()) return;
         const NodeEffects fx(go, 1.0f, blocks);
         blocks = fx.blocks;
-        auto* rt = fx.masked ? dynamic_cast<RectTransform*>(&t) : nullptr;
+        auto* rt = fx.masked ? CachedCast<RectTransform>(&t) : nullptr;
         if (rt && !rt->ContainsWorldPoint(point)) return;
         for (size_t i = 0; i < go.components().size(); ++i) {
-            auto* g = dynamic_cast<Graphic*>(go.components()[i].get());
+            auto* g = CachedCast<Graphic>(go.components()[i].get());
             if (!g) continue;
             ++depth;
             if (blocks && g->enabled() && g->raycastTarget() && g->Raycast(point))
@@ -115,7 +116,7 @@ Canvas* Canvas::rootCanvas() {
     return root;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const { return CachedCast<RectTransform>(&transform()); }
 
 void Canvas::Refresh() {
     if (!isRootCanvas()) return;

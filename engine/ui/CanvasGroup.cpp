@@ -1,6 +1,7 @@
 // CanvasGroup: the walk up the hierarchy that combines groups.
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/base/CachedCast.h"
 #include "engine/object/GameObject.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ void WalkGroups(const GameObject& object, Fn&& fn) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         bool stop = false;
         for (const auto& c : t->gameObject().components()) {
-            const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+            const auto* g = CachedCast<const CanvasGroup>(c.get());
             if (!g || !g->enabled()) continue;
             if (!fn(*g)) return;
             stop = stop || g->ignoreParentGroups();

@@ -1,6 +1,7 @@
 // ExecuteEvents: handler lookup up the hierarchy and dispatch to the matching hook.
 #include "engine/ui/ExecuteEvents.h"
 
+#include "engine/base/CachedCast.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/UIBehaviour.h"
@@ -50,7 +51,7 @@ bool ExecuteEvents::IsPointerEvent(UIEventType type) {
 bool ExecuteEvents::CanHandle(UIEventType type, const GameObject& object) {
     if (!object.activeInHierarchy()) return false;
     for (const auto& c : object.components())
-        if (auto* h = dynamic_cast<UIBehaviour*>(c.get()); h && h->enabled() && h->Handles(type)) return true;
+        if (auto* h = CachedCast<UIBehaviour>(c.get()); h && h->enabled() && h->Handles(type)) return true;
     return false;
 }
 
@@ -62,14 +63,14 @@ GameObject* ExecuteEvents::GetEventHandler(UIEventType type, GameObject* start) 
 
 bool ExecuteEvents::Execute(UIEventType type, GameObject* target, BaseEventData& data) {
     if (!target || !target->activeInHierarchy()) return false;
-    if (IsPointerEvent(type) && !dynamic_cast<PointerEventData*>(&data)) {
+    if (IsPointerEvent(type) && !CachedCast<PointerEventData>(&data)) {
         Log::Errorf("UI: pointer event {} sent without pointer data to \"{}\"; ignored", static_cast<int>(type),
                     target->name);
         return false;
     }
     std::vector<Ref<UIBehaviour>> handlers;
     for (const auto& c : target->components())
-        if (auto* h = dynamic_cast<UIBehaviour*>(c.get()); h && h->enabled() && h->Handles(type))
+        if (auto* h = CachedCast<UIBehaviour>(c.get()); h && h->enabled() && h->Handles(type))
             handlers.emplace_back(h);
     for (const Ref<UIBehaviour>& ref : handlers) {
         UIBehaviour* h = ref.get();

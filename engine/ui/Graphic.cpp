@@ -1,6 +1,7 @@
 // Graphic: colour composition, culling and hit testing shared by images and texts.
 #include "engine/ui/Graphic.h"
 
+#include "engine/base/CachedCast.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -12,7 +13,7 @@ namespace engine {
 
 void Graphic::Awake() { UIScenarioHooks::Install(); }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Graphic::rectTransform() const { return CachedCast<RectTransform>(&transform()); }
 
 Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 

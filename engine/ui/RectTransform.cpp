@@ -1,6 +1,7 @@
 // RectTransform: anchors, pivot and size turned into a local position and a rectangle.
 #include "engine/ui/RectTransform.h"
 
+#include "engine/base/CachedCast.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 
@@ -16,7 +17,7 @@ RectTransform* RectTransform::Create(const std::string& name, Transform* parent)
 }
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (auto* p = CachedCast<const RectTransform>(parent())) return p->rect();
     return {};
 }
 

@@ -1,6 +1,7 @@
 // ScrollRect: bounds of content and view, drag following, inertia, the elastic spring and normalized positions.
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/base/CachedCast.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -35,7 +36,7 @@ void ScrollRect::SetContent(RectTransform* content) { m_content = Ref<RectTransf
 
 RectTransform* ScrollRect::viewport() const {
     if (RectTransform* v = m_viewport.get()) return v;
-    return dynamic_cast<RectTransform*>(&transform());
+    return CachedCast<RectTransform>(&transform());
 }
 
 void ScrollRect::SetViewport(RectTransform* viewport) { m_viewport = Ref<RectTransform>(viewport); }

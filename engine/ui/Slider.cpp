@@ -1,6 +1,7 @@
 // Slider: value cleaning, fill and handle anchors, and following the pointer.
 #include "engine/ui/Slider.h"
 
+#include "engine/base/CachedCast.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -80,8 +81,8 @@ void Slider::UpdateVisuals() {
 void Slider::FollowPointer(glm::vec2 screen) {
     // The track is the parent of the handle (or of the fill): the value follows the pointer along it.
     RectTransform* moving = m_handle ? m_handle.get() : m_fill.get();
-    auto* track = moving ? dynamic_cast<RectTransform*>(moving->parent()) : nullptr;
-    if (!track) track = dynamic_cast<RectTransform*>(&transform());
+    auto* track = moving ? CachedCast<RectTransform>(moving->parent()) : nullptr;
+    if (!track) track = CachedCast<RectTransform>(&transform());
     if (!track) return;
     const glm::vec2 local = glm::vec2(track->InverseTransformPoint({screen.x, screen.y, 0.0f}));
     const Rect r = track->rect();

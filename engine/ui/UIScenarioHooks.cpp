@@ -2,6 +2,7 @@
 #include "engine/ui/UIScenarioHooks.h"
 
 #include "engine/app/World.h"
+#include "engine/base/CachedCast.h"
 #include "engine/base/Log.h"
 #include "engine/host/Clickables.h"
 #include "engine/host/ObjectProviders.h"
@@ -43,7 +44,7 @@ bool UIScenarioHooks::Click(const std::string& name) {
     // The same events a finger lifted at the button's centre sends, whatever is drawn over it.
     GameObject& go = pressable->gameObject();
     PointerEventData e;
-    if (auto* rt = dynamic_cast<RectTransform*>(&go.transform())) e.position = e.pressPosition = rt->worldRect().center();
+    if (auto* rt = CachedCast<RectTransform>(&go.transform())) e.position = e.pressPosition = rt->worldRect().center();
     e.pressed = true;
     e.eligibleForClick = true;
     e.clickCount = 1;
@@ -67,7 +68,7 @@ void UIScenarioHooks::Describe(const GameObject& go, nlohmann::ordered_json& dum
         image["sprite"] = img->sprite() ? nlohmann::ordered_json(img->spriteName()) : nlohmann::ordered_json(nullptr);
         dump["image"] = image;
     }
-    if (const auto* rt = dynamic_cast<const RectTransform*>(&go.transform())) {
+    if (const auto* rt = CachedCast<const RectTransform>(&go.transform())) {
         const glm::vec2 p = rt->anchoredPosition();
         dump["anchoredPosition"] = {{"x", ScenarioDumps::Number(p.x)}, {"y", ScenarioDumps::Number(p.y)}};
     }
