@@ -25,20 +25,27 @@ T* CachedCast(C* object) {
             std::ptrdiff_t offset = 0;
         };
         thread_local std::unordered_map<const std::type_info*, Answer> answers;
+        // The last class asked about, in front of the table: casts come in runs over objects of one class.
+        thread_local const std::type_info* lastType = nullptr;
+        thread_local Answer last;
         const std::type_info* type = &typeid(*object);
-        auto it = answers.find(type);
-        if (it == answers.end()) {
-            Answer answer;
-            if (auto* cast = dynamic_cast<T*>(object)) {
-                answer.is = true;
-                answer.offset = reinterpret_cast<const volatile char*>(cast) -
-                                reinterpret_cast<const volatile char*>(object);
+        if (type != lastType) {
+            auto it = answers.find(type);
+            if (it == answers.end()) {
+                Answer answer;
+                if (auto* cast = dynamic_cast<T*>(object)) {
+                    answer.is = true;
+                    answer.offset = reinterpret_cast<const volatile char*>(cast) -
+                                    reinterpret_cast<const volatile char*>(object);
+                }
+                it = answers.emplace(type, answer).first;
             }
-            it = answers.emplace(type, answer).first;
+            lastType = type;
+            last = it->second;
         }
-        if (!it->second.is) return nullptr;
+        if (!last.is) return nullptr;
         using Byte = std::conditional_t<std::is_const_v<C>, const char, char>;
-        return reinterpret_cast<T*>(reinterpret_cast<Byte*>(object) + it->second.offset);
+        return reinterpret_cast<T*>(reinterpret_cast<Byte*>(object) + last.offset);
     }
 }
 

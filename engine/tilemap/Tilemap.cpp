@@ -61,13 +61,44 @@ void SortAndMerge(CellList& cells) {
 } // namespace
 
 TileBase* Tilemap::GetTile(glm::ivec3 cell) const {
-    auto it = m_cells.find(cell);
-    return it != m_cells.end() ? it->second.tile.get() : nullptr;
+    const TilemapCell* c = FindCell(cell);
+    return c ? c->tile.get() : nullptr;
 }
 
 const TilemapCell* Tilemap::FindCell(glm::ivec3 cell) const {
-    auto it = m_cells.find(cell);
-    return it != m_cells.end() ? &it->second : nullptr;
+    const int slot = m_index.Get(cell);
+    return slot == CellIndex::kNone ? nullptr : &m_slots[static_cast<std::size_t>(slot)];
+}
+
+TilemapCell* Tilemap::MutableCell(glm::ivec3 cell) {
+    return const_cast<TilemapCell*>(static_cast<const Tilemap*>(this)->FindCell(cell));
+}
+
+TilemapCell& Tilemap::AddCell(glm::ivec3 cell) {
+    int slot;
+    if (!m_freeSlots.empty()) {
+        slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
+    } else {
+        slot = static_cast<int>(m_slots.size());
+        m_slots.emplace_back();
+    }
+    m_index.Set(cell, slot);
+    ++m_count;
+    m_scanStale = true;
+    TilemapCell& c = m_slots[static_cast<std::size_t>(slot)];
+    c.cell = cell;
+    return c;
+}
+
+void Tilemap::RemoveCell(glm::ivec3 cell) {
+    const int slot = m_index.Get(cell);
+    if (slot == CellIndex::kNone) return;
+    m_slots[static_cast<std::size_t>(slot)] = TilemapCell{};  // a free slot holds no tile
+    m_freeSlots.push_back(slot);
+    m_index.Set(cell, CellIndex::kNone);
+    --m_count;
+    m_scanStale = true;
 }
 
 void Tilemap::SetTile(glm::ivec3 cell, std::shared_ptr<TileBase> tile) {
@@ -95,7 +126,10 @@ void Tilemap::SwapTile(const TileBase* from, std::shared_ptr<TileBase> to) {
 void Tilemap::ClearAllTiles() {
     for (const TilemapCell* c : ScanOrder())
         if (GameObject* placed = c->placedObject.get()) Destroy(placed);
-    m_cells.clear();
+    m_slots.clear();
+    m_freeSlots.clear();
+    m_index.Clear();
+    m_count = 0;
     m_scanStale = true;
     m_bounds = {};
     ++m_version;
@@ -108,28 +142,22 @@ void Tilemap::RefreshTile(glm::ivec3 cell) {
 
 void Tilemap::RefreshAllTiles() {
     CellSet all;
-    all.reserve(m_cells.size());
-    for (const auto& [cell, c] : m_cells) all.emplace_back(cell, false);  // put in scan order by the refresh
+    all.reserve(static_cast<std::size_t>(m_count));
+    for (const TilemapCell* c : ScanOrder()) all.emplace_back(c->cell, false);
     Refresh(all, false);
 }
 
 void Tilemap::Assign(glm::ivec3 cell, std::shared_ptr<TileBase> tile, CellSet& changed) {
-    auto it = m_cells.find(cell);
+    TilemapCell* found = MutableCell(cell);
     if (!tile) {
-        if (it == m_cells.end()) return;
-        if (GameObject* placed = it->second.placedObject.get()) Destroy(placed);
-        m_cells.erase(it);
-        m_scanStale = true;
+        if (found == nullptr) return;
+        if (GameObject* placed = found->placedObject.get()) Destroy(placed);
+        RemoveCell(cell);
         changed.emplace_back(cell, false);
         return;
     }
-    if (it != m_cells.end() && it->second.tile == tile) return;  // the same tile again changes nothing
-    if (it == m_cells.end()) {
-        it = m_cells.emplace(cell, TilemapCell{}).first;
-        m_scanStale = true;
-    }
-    TilemapCell& c = it->second;
-    c.cell = cell;
+    if (found != nullptr && found->tile == tile) return;  // the same tile again changes nothing
+    TilemapCell& c = found ? *found : AddCell(cell);
     c.tile = std::move(tile);
     c.colorSet = false;
     changed.emplace_back(cell, true);
@@ -149,9 +177,9 @@ void Tilemap::Refresh(const CellSet& changed, bool withNeighbours) {
     SortAndMerge(cells);
 
     for (const auto& [cell, placed] : cells) {
-        auto it = m_cells.find(cell);
-        if (it == m_cells.end()) continue;
-        TilemapCell& c = it->second;
+        TilemapCell* found = MutableCell(cell);
+        if (found == nullptr) continue;
+        TilemapCell& c = *found;
         TileData data;
         c.tile->GetTileData(cell, *this, data);
         c.data = std::move(data);
@@ -161,12 +189,12 @@ void Tilemap::Refresh(const CellSet& changed, bool withNeighbours) {
 
     // Objects and StartUp come after every cell has its data, and StartUp may itself change the map.
     for (const auto& [cell, placed] : cells) {
-        auto it = m_cells.find(cell);
-        if (it == m_cells.end()) continue;
-        if (!placed && it->second.data.gameObject == it->second.placedTemplate) continue;
-        Place(it->second);
-        std::shared_ptr<TileBase> tile = it->second.tile;
-        GameObject* object = it->second.placedObject.get();
+        TilemapCell* c = MutableCell(cell);
+        if (c == nullptr) continue;
+        if (!placed && c->data.gameObject == c->placedTemplate) continue;
+        Place(*c);
+        std::shared_ptr<TileBase> tile = c->tile;
+        GameObject* object = c->placedObject.get();
         tile->StartUp(cell, *this, object);
     }
 }
@@ -180,7 +208,7 @@ void Tilemap::Place(TilemapCell& c) {
 
 void Tilemap::CompressBounds() {
     m_bounds = {};
-    for (const auto& [cell, c] : m_cells) m_bounds.Encapsulate(cell);
+    for (const TilemapCell* c : ScanOrder()) m_bounds.Encapsulate(c->cell);
 }
 
 void Tilemap::EncloseBounds(const CellBounds& box) {
@@ -229,10 +257,10 @@ Color Tilemap::GetColor(glm::ivec3 cell) const {
 }
 
 void Tilemap::SetColor(glm::ivec3 cell, Color color) {
-    auto it = m_cells.find(cell);
-    if (it == m_cells.end()) return;
-    it->second.color = color;
-    it->second.colorSet = true;
+    TilemapCell* c = MutableCell(cell);
+    if (c == nullptr) return;
+    c->color = color;
+    c->colorSet = true;
     ++m_version;
 }
 
@@ -256,10 +284,11 @@ void Tilemap::ForEachCell(const std::function<void(const TilemapCell&)>& fn) con
 }
 
 const std::vector<const TilemapCell*>& Tilemap::ScanOrder() const {
-    if (m_scanStale || m_scan.size() != m_cells.size()) {
+    if (m_scanStale) {
         m_scan.clear();
-        m_scan.reserve(m_cells.size());
-        for (auto& [cell, c] : m_cells) m_scan.push_back(&c);
+        m_scan.reserve(static_cast<std::size_t>(m_count));
+        for (const TilemapCell& c : m_slots)
+            if (c.tile) m_scan.push_back(&c);
         std::sort(m_scan.begin(), m_scan.end(),
                   [](const TilemapCell* a, const TilemapCell* b) { return CellOrder{}(a->cell, b->cell); });
         m_scanStale = false;

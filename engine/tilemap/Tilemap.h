@@ -4,6 +4,7 @@
 #include "engine/base/CachedCast.h"
 #include "engine/object/Component.h"
 #include "engine/tilemap/CellBounds.h"
+#include "engine/tilemap/CellIndex.h"
 #include "engine/tilemap/TileBase.h"
 #include "engine/tilemap/TilemapCell.h"
 
@@ -12,7 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
+#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -37,7 +38,7 @@ public:
         return CachedCast<T>(GetTile(cell));
     }
     /// True when the cell holds a tile.
-    bool HasTile(glm::ivec3 cell) const { return m_cells.count(cell) != 0; }
+    bool HasTile(glm::ivec3 cell) const { return m_index.Get(cell) != CellIndex::kNone; }
     /// Places a tile (null empties the cell) and refreshes the cell and its neighbours.
     void SetTile(glm::ivec3 cell, std::shared_ptr<TileBase> tile);
     /// Places many tiles at once: rule tiles and StartUp see the whole batch in place.
@@ -63,7 +64,7 @@ public:
     /// Grows the bounds to hold a box (a map's full extent when its edges are empty).
     void EncloseBounds(const CellBounds& box);
     /// Number of occupied cells.
-    int tileCount() const { return static_cast<int>(m_cells.size()); }
+    int tileCount() const { return m_count; }
 
     /// The cell size of the grid laid over this map.
     glm::vec3 cellSize() const;
@@ -122,18 +123,18 @@ private:
     mutable unsigned long long m_gridHierarchyVersion = ~0ull;
     mutable unsigned long long m_gridLayoutVersion = ~0ull;
 
-    // Cells are found by hashing (rule tiles read eight neighbours per cell); the scan order is kept aside and
-    // rebuilt only after cells were added or removed.
-    struct CellHash {
-        std::size_t operator()(const glm::ivec3& c) const {
-            return (static_cast<std::size_t>(static_cast<unsigned>(c.x)) * 73856093u) ^
-                   (static_cast<std::size_t>(static_cast<unsigned>(c.y)) * 19349663u) ^
-                   (static_cast<std::size_t>(static_cast<unsigned>(c.z)) * 83492791u);
-        }
-    };
+    TilemapCell* MutableCell(glm::ivec3 cell);
+    TilemapCell& AddCell(glm::ivec3 cell);
+    void RemoveCell(glm::ivec3 cell);
     const std::vector<const TilemapCell*>& ScanOrder() const;
 
-    std::unordered_map<glm::ivec3, TilemapCell, CellHash> m_cells;
+    // Occupied cells sit in slots (a deque, so records stay put as cells come and go) found through the chunked
+    // index; rule tiles read eight neighbours per cell. The scan order is kept aside and rebuilt only after
+    // cells were added or removed.
+    std::deque<TilemapCell> m_slots;
+    std::vector<int> m_freeSlots;
+    CellIndex m_index;
+    int m_count = 0;
     mutable std::vector<const TilemapCell*> m_scan;
     mutable bool m_scanStale = false;
     CellBounds m_bounds;

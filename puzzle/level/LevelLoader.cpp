@@ -100,6 +100,7 @@ void LevelLoader::BuildGrid(engine::GameObject& level) {
     m_GridInformation = level.GetComponentInChildren<GridInformation>(true);
     m_LevelMap = level.GetComponentInChildren<engine::Tilemap>(true);
     m_Tiles = Kelvo::Dict<glm::ivec3, Tiles::WorldTilePtr, CellLess>();
+    m_TileIndex.Clear();
     engine::Tilemap* map = m_LevelMap.get();
     if (map == nullptr) return;
     m_LevelMapTrans = &map->transform();
@@ -142,7 +143,8 @@ void LevelLoader::BuildGrid(engine::GameObject& level) {
         engine::GameObject* object = nullptr;
         if (templates[entry])
             object = engine::Instantiate(templates[entry], m_LevelMapTrans.get(), corner + kCellCentre);
-        m_Tiles.Add(cell, std::make_shared<Tiles::WorldTile>(cell, corner, pair->type, object));
+        if (m_Tiles.Add(cell, std::make_shared<Tiles::WorldTile>(cell, corner, pair->type, object)))
+            m_TileIndex.Set(cell, m_Tiles.Count() - 1);
         if (Tiles::WorldTileUtils::IsFillableTile(pair->type)) m_FillableTilePositionList.Add(cell);
     }
 }
@@ -206,6 +208,13 @@ std::vector<Tiles::WorldTilePtr> LevelLoader::GetWorldTileByType(Tiles::WorldTil
 }
 
 Tiles::WorldTilePtr LevelLoader::GetWorldTileByTilePos(glm::ivec3 cell) const {
+    // Every cell asks for its neighbours while configuring: the index finds the entry without a tree search.
+    // It is trusted only while it still names this cell's entry (the dictionary is emptied on destruction).
+    const int at = m_TileIndex.Get(cell);
+    if (at != engine::CellIndex::kNone && at < m_Tiles.Count()) {
+        const auto& entry = *(m_Tiles.begin() + at);
+        if (entry.first == cell) return entry.second;
+    }
     const Tiles::WorldTilePtr* tile = m_Tiles.Find(cell);
     return tile ? *tile : nullptr;
 }

@@ -14,6 +14,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Prefab.h"
 #include "engine/object/Transform.h"
+#include "engine/tilemap/CellIndex.h"
 #include "engine/tilemap/Grid.h"
 #include "engine/tilemap/Tilemap.h"
 #include "engine/time/Routine.h"
@@ -91,6 +92,7 @@ private:
     Kelvo::RefField<engine::Transform> m_LevelMapTrans;
     Kelvo::RefField<GridInformation> m_GridInformation;
     Kelvo::Dict<glm::ivec3, Tiles::WorldTilePtr, CellLess> m_Tiles;
+    engine::CellIndex m_TileIndex;  // cell to its entry in m_Tiles
     Kelvo::List<glm::ivec3> m_FillableTilePositionList;
 };
 
