@@ -23,6 +23,11 @@ namespace {
 
 SDL_Color ToSdlColor(const Color& c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
 
+// 0xRRGGBBAA, as sprites key their tinted copies.
+uint32_t PackedTint(const Color& c) {
+    return (uint32_t(c.R8()) << 24) | (uint32_t(c.G8()) << 16) | (uint32_t(c.B8()) << 8) | c.A8();
+}
+
 bool IsUpright(float rotationDeg) {
     const float r = std::fmod(rotationDeg, 360.0f);
     return std::abs(r) < 0.01f || std::abs(std::abs(r) - 360.0f) < 0.01f;
@@ -40,6 +45,7 @@ RenderContext::RenderContext(RenderDevice& device) : m_Device(device) {
     SDL_RendererInfo info;
     if (device.sdl() && SDL_GetRendererInfo(device.sdl(), &info) == 0)
         m_BakeTints = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    m_ToSurface = device.drawsToSurface();
 }
 
 glm::vec2 RenderContext::screenSize() const { return glm::vec2(m_Device.logicalSize()); }
@@ -69,11 +75,19 @@ void RenderContext::Blit(Sprite& sprite, glm::vec2 topLeft, glm::vec2 size, glm:
                          bool flipX, bool flipY, const Color& tint) {
     SDL_Renderer* r = m_Device.sdl();
     if (!r || tint.a <= 0.0f || size.x <= 0.0f || size.y <= 0.0f) return;
+    const bool upright = IsUpright(rotationDeg) && !flipX && !flipY;
+    if (m_ToSurface && upright) {
+        // Pixel for pixel into the picture, the tint baked into the cached surface (SDL cannot encode a
+        // modulated blit). Turned or mirrored images still go through the renderer's texture copy.
+        const SDL_Rect dst{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+                           static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
+        SDL_Surface* surface = sprite.Surface(RasterSize(size), PackedTint(tint));
+        if (surface && m_Device.BlitSurface(surface, dst)) ++m_DrawCount;
+        return;
+    }
     SDL_Texture* texture = nullptr;
     if (m_BakeTints) {
-        const uint32_t packed = (uint32_t(tint.R8()) << 24) | (uint32_t(tint.G8()) << 16) |
-                                (uint32_t(tint.B8()) << 8) | tint.A8();
-        texture = sprite.Texture(r, RasterSize(size), packed);
+        texture = sprite.Texture(r, RasterSize(size), PackedTint(tint));
         if (!texture) return;
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
@@ -84,7 +98,7 @@ void RenderContext::Blit(Sprite& sprite, glm::vec2 topLeft, glm::vec2 size, glm:
         SDL_SetTextureAlphaMod(texture, tint.A8());
     }
     ++m_DrawCount;
-    if (IsUpright(rotationDeg) && !flipX && !flipY) {
+    if (upright) {
         // Whole-pixel placement keeps the copy an unscaled blit in the software renderer.
         const SDL_Rect dst{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
                            static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
@@ -208,6 +222,16 @@ void RenderContext::DrawTextureScreen(SDL_Texture* texture, const Rect& screenRe
     SDL_SetTextureAlphaMod(texture, tint.A8());
     SDL_RenderCopy(r, texture, nullptr, &dst);
     ++m_DrawCount;
+}
+
+void RenderContext::DrawSurfaceScreen(SDL_Surface* surface, const Rect& screenRect, const Color& tint) {
+    if (!m_ToSurface || !surface || tint.a <= 0.0f) return;
+    const PixelRect p = SnapScreen(screenRect);
+    if (p.w <= 0 || p.h <= 0) return;
+    // SDL cannot encode a modulated blit: a faded surface is blended pixel by pixel until drawn plain again.
+    SDL_SetSurfaceColorMod(surface, tint.R8(), tint.G8(), tint.B8());
+    SDL_SetSurfaceAlphaMod(surface, tint.A8());
+    if (m_Device.BlitSurface(surface, {p.x, p.y, p.w, p.h})) ++m_DrawCount;
 }
 
 void RenderContext::SetClipScreen(const Rect& screenRect) {

@@ -9,6 +9,7 @@
 
 #include <span>
 
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -56,6 +57,11 @@ public:
     void DrawQuadScreen(const Rect& screenRect, const Color& color);
     /// A texture made by another engine module (text) stretched over a screen rectangle.
     void DrawTextureScreen(SDL_Texture* texture, const Rect& screenRect, const Color& tint = Color::White());
+    /// A surface made by another engine module blended over a screen rectangle, on a device that draws to
+    /// a surface (see RenderDevice::drawsToSurface); nothing otherwise. Its alpha is multiplied by the tint's.
+    void DrawSurfaceScreen(SDL_Surface* surface, const Rect& screenRect, const Color& tint = Color::White());
+    /// True when images go to the device as surfaces (DrawSurfaceScreen) rather than textures.
+    bool drawsToSurface() const { return m_ToSurface; }
     /// Limits drawing to a screen rectangle until ClearClip (scroll views).
     void SetClipScreen(const Rect& screenRect);
     /// Draws to the whole picture again.
@@ -77,6 +83,7 @@ private:
     CameraView m_View;
     float m_OutputScale = 1.0f;
     bool m_BakeTints = false;
+    bool m_ToSurface = false;
     int m_DrawCount = 0;
 };
 

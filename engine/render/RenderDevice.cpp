@@ -24,6 +24,14 @@ bool ExplicitVideoDriver() {
     return d && *d;
 }
 
+// Rows of an ARGB8888 surface filled with one pixel value (the surface is unlocked and not RLE).
+void FillRows(SDL_Surface* surface, const SDL_Rect& r, uint32_t argb) {
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+        std::fill_n(row + r.x, r.w, argb);
+    }
+}
+
 } // namespace
 
 RenderDevice::RenderDevice(const RenderDeviceDef& def) : m_Def(def) {
@@ -140,6 +148,13 @@ glm::vec2 RenderDevice::OutputToScreen(glm::vec2 outputPixel) const {
 
 void RenderDevice::BeginFrame(const Color& background) {
     if (!m_Renderer) return;
+    if (drawsToSurface() && !SDL_GetRenderTarget(m_Renderer)) {
+        // Straight into the surface, ignoring the clip as SDL's clear does; drawing queued before goes first.
+        SDL_RenderFlush(m_Renderer);
+        FillRows(m_Surface, {0, 0, m_Surface->w, m_Surface->h},
+                 SDL_MapRGBA(m_Surface->format, background.R8(), background.G8(), background.B8(), 255));
+        return;
+    }
     const glm::ivec2 out = outputSize();
     const Rect pic = pictureRect();
     if (pic.width >= out.x - 0.5f && pic.height >= out.y - 0.5f) {
@@ -154,6 +169,44 @@ void RenderDevice::BeginFrame(const Color& background) {
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(m_Renderer, nullptr);  // the picture only
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+}
+
+bool RenderDevice::drawsToSurface() const {
+    return m_Surface && !m_Window && m_Surface->w == m_Def.logicalWidth && m_Surface->h == m_Def.logicalHeight;
+}
+
+bool RenderDevice::ClipToRenderer(SDL_Rect& rect) const {
+    SDL_Rect bounds{0, 0, m_Surface->w, m_Surface->h};
+    if (SDL_RenderIsClipEnabled(m_Renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(m_Renderer, &clip);
+        if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return false;
+    }
+    return SDL_IntersectRect(&rect, &bounds, &rect) == SDL_TRUE;
+}
+
+bool RenderDevice::BlitSurface(SDL_Surface* source, const SDL_Rect& dst) {
+    // A render target (a slice being composed) takes the renderer's drawing; the picture is not it.
+    if (!source || !drawsToSurface() || SDL_GetRenderTarget(m_Renderer)) return false;
+    SDL_RenderFlush(m_Renderer);
+    SDL_Rect clip = dst;
+    if (!ClipToRenderer(clip)) return true; // wholly clipped away: nothing to draw
+    SDL_SetClipRect(m_Surface, &clip);
+    SDL_Rect at = dst; // SDL writes the clipped rectangle back
+    const bool whole = dst.w == source->w && dst.h == source->h;
+    const int rc = whole ? SDL_BlitSurface(source, nullptr, m_Surface, &at)
+                         : SDL_BlitScaled(source, nullptr, m_Surface, &at);
+    SDL_SetClipRect(m_Surface, nullptr);
+    if (rc != 0) Log::Errorf("Blit into the picture failed: {}", SDL_GetError());
+    return rc == 0;
+}
+
+bool RenderDevice::FillOpaque(const SDL_Rect& rect, const Color& color) {
+    if (!drawsToSurface() || SDL_GetRenderTarget(m_Renderer)) return false;
+    SDL_RenderFlush(m_Renderer);
+    SDL_Rect r = rect;
+    if (ClipToRenderer(r)) FillRows(m_Surface, r, SDL_MapRGBA(m_Surface->format, color.R8(), color.G8(), color.B8(), 255));
+    return true;
 }
 
 void RenderDevice::Present() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
@@ -69,6 +70,20 @@ public:
     /// Resizes the window, or the offscreen output as a window resize would (headless: sprite textures are rebuilt).
     void ResizeOutput(int width, int height);
 
+    /// True when the picture is the offscreen surface pixel for pixel (headless, output the logical size).
+    /// Images are then blitted straight into it (BlitSurface), because SDL's software renderer blends every
+    /// pixel of a texture, while a run-length encoded surface blit copies opaque runs and skips clear ones.
+    bool drawsToSurface() const;
+    /// Blends `source` (straight alpha; its own colour and alpha modulation apply) into the picture over the
+    /// rectangle `dst` (top-left origin), within the renderer's clip; queued renderer drawing is finished first
+    /// so the order holds. A `dst` of another size than the source stretches it (nearest pixel). False unless
+    /// drawsToSurface().
+    bool BlitSurface(SDL_Surface* source, const SDL_Rect& dst);
+    /// Writes an opaque colour over a picture rectangle (top-left origin) within the renderer's clip, with
+    /// plain stores: SDL's fills stream past the cache, which is slower for a picture that fits in it.
+    /// False unless drawsToSurface().
+    bool FillOpaque(const SDL_Rect& rect, const Color& color);
+
     /// The SDL renderer, for engine modules that draw their own textures (text).
     SDL_Renderer* sdl() const { return m_Renderer; }
 
@@ -76,6 +91,7 @@ private:
     bool OpenWindow();
     bool OpenHeadless(int width, int height);
     void CloseRenderer();
+    bool ClipToRenderer(SDL_Rect& rect) const;
 
     RenderDeviceDef m_Def;
     SDL_Window* m_Window = nullptr;

@@ -73,6 +73,7 @@ Sprite::Sprite(std::string name, const std::string& path) : m_Name(std::move(nam
 Sprite::~Sprite() {
     LiveSprites().erase(this);
     ReleaseTextures(nullptr);
+    for (CachedSurface& s : m_Surfaces) SDL_FreeSurface(s.surface);
     for (CachedRaster& r : m_Rasters) SDL_FreeSurface(r.pixels);
     if (m_Raster) SDL_FreeSurface(m_Raster);
 }
@@ -195,6 +196,29 @@ SDL_Surface* Sprite::Raster(glm::ivec2 size) {
     return pixels;
 }
 
+SDL_Surface* Sprite::Tinted(glm::ivec2 size, uint32_t tint) {
+    SDL_Surface* base = Raster(size);
+    if (!base) return nullptr;
+    // A copy of the cached raster with the tint multiplied in: a colour tween never rasterises again.
+    SDL_Surface* tinted = SDL_DuplicateSurface(base);
+    if (!tinted || tint == 0xffffffffu) return tinted;
+    const uint32_t tr = tint >> 24, tg = (tint >> 16) & 0xff, tb = (tint >> 8) & 0xff, ta = tint & 0xff;
+    SDL_LockSurface(tinted);
+    for (int y = 0; y < tinted->h; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(tinted->pixels) + y * tinted->pitch);
+        for (int x = 0; x < tinted->w; ++x) {
+            const uint32_t p = row[x];
+            const uint32_t a = ((p >> 24) * ta + 127) / 255;
+            const uint32_t r = (((p >> 16) & 0xff) * tr + 127) / 255;
+            const uint32_t g = (((p >> 8) & 0xff) * tg + 127) / 255;
+            const uint32_t b = ((p & 0xff) * tb + 127) / 255;
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    SDL_UnlockSurface(tinted);
+    return tinted;
+}
+
 SDL_Texture* Sprite::Texture(SDL_Renderer* renderer, glm::ivec2 pixelSize, uint32_t tint) {
     pixelSize = glm::max(pixelSize, glm::ivec2(1, 1));
     for (auto it = m_Textures.begin(); it != m_Textures.end(); ++it) {
@@ -203,35 +227,12 @@ SDL_Texture* Sprite::Texture(SDL_Renderer* renderer, glm::ivec2 pixelSize, uint3
             return it->texture;
         }
     }
-    SDL_Surface* base = Raster(pixelSize);
-    if (!base) {
-        Log::Errorf("Sprite \"{}\": no surface for {}x{}: {}", m_Name, pixelSize.x, pixelSize.y, SDL_GetError());
-        return nullptr;
-    }
     SDL_Texture* texture = nullptr;
     if (tint == 0xffffffffu) {
-        texture = SDL_CreateTextureFromSurface(renderer, base);
-    } else {
-        // A tinted copy made from the cached raster: a colour tween costs a multiply, never a new rasterisation.
-        SDL_Surface* tinted = SDL_DuplicateSurface(base);
-        if (tinted) {
-            const uint32_t tr = tint >> 24, tg = (tint >> 16) & 0xff, tb = (tint >> 8) & 0xff, ta = tint & 0xff;
-            SDL_LockSurface(tinted);
-            for (int y = 0; y < tinted->h; ++y) {
-                uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(tinted->pixels) + y * tinted->pitch);
-                for (int x = 0; x < tinted->w; ++x) {
-                    const uint32_t p = row[x];
-                    const uint32_t a = ((p >> 24) * ta + 127) / 255;
-                    const uint32_t r = (((p >> 16) & 0xff) * tr + 127) / 255;
-                    const uint32_t g = (((p >> 8) & 0xff) * tg + 127) / 255;
-                    const uint32_t b = ((p & 0xff) * tb + 127) / 255;
-                    row[x] = (a << 24) | (r << 16) | (g << 8) | b;
-                }
-            }
-            SDL_UnlockSurface(tinted);
-            texture = SDL_CreateTextureFromSurface(renderer, tinted);
-            SDL_FreeSurface(tinted);
-        }
+        if (SDL_Surface* base = Raster(pixelSize)) texture = SDL_CreateTextureFromSurface(renderer, base);
+    } else if (SDL_Surface* tinted = Tinted(pixelSize, tint)) {
+        texture = SDL_CreateTextureFromSurface(renderer, tinted);
+        SDL_FreeSurface(tinted);
     }
     if (!texture) {
         Log::Errorf("Sprite \"{}\": no texture for {}x{}: {}", m_Name, pixelSize.x, pixelSize.y, SDL_GetError());
@@ -244,6 +245,30 @@ SDL_Texture* Sprite::Texture(SDL_Renderer* renderer, glm::ivec2 pixelSize, uint3
         m_Textures.pop_back();
     }
     return texture;
+}
+
+SDL_Surface* Sprite::Surface(glm::ivec2 pixelSize, uint32_t tint) {
+    pixelSize = glm::max(pixelSize, glm::ivec2(1, 1));
+    for (auto it = m_Surfaces.begin(); it != m_Surfaces.end(); ++it) {
+        if (it->size == pixelSize && it->tint == tint) {
+            m_Surfaces.splice(m_Surfaces.begin(), m_Surfaces, it);
+            return it->surface;
+        }
+    }
+    // A copy even untinted: encoding gives the pixels to SDL, and the raster stays readable for textures.
+    SDL_Surface* surface = Tinted(pixelSize, tint);
+    if (!surface) {
+        Log::Errorf("Sprite \"{}\": no surface for {}x{}: {}", m_Name, pixelSize.x, pixelSize.y, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(surface, 1);
+    m_Surfaces.push_front({pixelSize, tint, surface});
+    if (static_cast<int>(m_Surfaces.size()) > kMaxCachedTextures) {
+        SDL_FreeSurface(m_Surfaces.back().surface);
+        m_Surfaces.pop_back();
+    }
+    return surface;
 }
 
 void Sprite::ReleaseTextures(SDL_Renderer* renderer) {

@@ -58,8 +58,15 @@ public:
     /// into the texture's pixels, for renderers whose colour modulation is slow (the software one). Null only
     /// when SDL fails.
     SDL_Texture* Texture(SDL_Renderer* renderer, glm::ivec2 pixelSize, uint32_t tint = 0xffffffffu);
+    /// The image as a surface of exactly `pixelSize`, for blitting straight into a picture surface (see
+    /// RenderDevice::drawsToSurface), tinted like Texture and cached the same way (not tied to a renderer).
+    /// It asks SDL for run-length encoding, so blits copy its opaque runs and skip its clear ones; SDL then
+    /// owns the pixels (do not lock or read it). Null only when SDL fails.
+    SDL_Surface* Surface(glm::ivec2 pixelSize, uint32_t tint = 0xffffffffu);
     /// Number of textures currently cached.
     int cachedTextureCount() const { return static_cast<int>(m_Textures.size()); }
+    /// Number of blit surfaces currently cached (sizes times tints).
+    int cachedSurfaceCount() const { return static_cast<int>(m_Surfaces.size()); }
     /// Number of untinted rasters currently cached (one per drawn size).
     int cachedRasterCount() const { return static_cast<int>(m_Rasters.size()); }
     /// Drops the textures made for `renderer` (all when null).
@@ -83,12 +90,18 @@ private:
         glm::ivec2 size;
         SDL_Surface* pixels;
     };
+    struct CachedSurface {
+        glm::ivec2 size;
+        uint32_t tint;
+        SDL_Surface* surface;
+    };
     struct SvgDocument;
 
     bool LoadSvg(const std::string& path, std::string& error);
     bool LoadRaster(const std::string& path, std::string& error);
     SDL_Surface* Rasterise(glm::ivec2 size);
     SDL_Surface* Raster(glm::ivec2 size);
+    SDL_Surface* Tinted(glm::ivec2 size, uint32_t tint);
 
     std::string m_Name;
     Kind m_Kind = Kind::Placeholder;
@@ -100,6 +113,7 @@ private:
     SDL_Surface* m_Raster = nullptr;
     std::list<CachedTexture> m_Textures;  // most recently used first
     std::list<CachedRaster> m_Rasters;    // most recently used first
+    std::list<CachedSurface> m_Surfaces;  // most recently used first
 };
 
 } // namespace engine

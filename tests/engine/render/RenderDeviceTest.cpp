@@ -76,7 +76,8 @@ TEST(RenderDevice, OutputPixelsMapToScreenWithOriginBottomLeft) {
 TEST(RenderDevice, ResizedOutputLetterboxesAgainAndRedrawsSprites) {
     const std::string previousAssetDir = Sprites::assetDir();
     Sprites::SetAssetDir(RenderFixtureDir());
-    RenderDevice device;
+    // Half size first: scaled output draws textures, which belong to the renderer.
+    RenderDevice device(RenderDeviceDef{.outputWidth = 540, .outputHeight = 960});
     ASSERT_TRUE(device.isOpen());
     std::shared_ptr<Sprite> red = Sprites::Get("sprites/red_square.svg");
     {

@@ -85,19 +85,43 @@ TEST_F(RenderFixture, EnlargedSvgIsRasterisedAtTheDrawnSizeAndStaysSharp) {
     EXPECT_TRUE(ColorNear(shot.At(540 + 8, 960), Color::White(), 2));
 }
 
-TEST_F(RenderFixture, EachDrawnSizeIsRasterisedOnceAndOldSizesAreDropped) {
-    std::shared_ptr<Sprite> s = Sprites::Get("sprites/blue_circle.svg");
-    m_Device->BeginFrame(Color::Black());
-    m_Context->DrawSprite(*s, {0.0f, 0.0f}, 0.0f, {1.0f, 1.0f}, Color::White());
-    m_Context->DrawSprite(*s, {2.0f, 0.0f}, 0.0f, {1.0f, 1.0f}, Color::White());
-    EXPECT_EQ(s->cachedTextureCount(), 1);
-    m_Context->DrawSprite(*s, {0.0f, 2.0f}, 0.0f, {1.5f, 1.5f}, Color::White());
-    EXPECT_EQ(s->cachedTextureCount(), 2);
+// At the picture's own size images are blitted as surfaces; scaled into a smaller output they are textures.
+struct CacheCase {
+    const char* name;
+    int outputW, outputH;
+    bool surfaces;
+};
+
+class SpriteCacheTest : public ::testing::TestWithParam<CacheCase> {};
+
+TEST_P(SpriteCacheTest, EachDrawnSizeIsRasterisedOnceAndOldSizesAreDropped) {
+    const CacheCase c = GetParam();
+    RenderDevice device(RenderDeviceDef{.outputWidth = c.outputW, .outputHeight = c.outputH});
+    ASSERT_TRUE(device.isOpen());
+    ASSERT_EQ(device.drawsToSurface(), c.surfaces);
+    RenderContext ctx(device);
+    CameraView view;
+    view.orthographicSize = 9.6f;
+    ctx.SetView(view);
+    auto s = std::make_shared<Sprite>("blue_circle", RenderFixtureDir() + "/sprites/blue_circle.svg");
+    auto cached = [&] { return c.surfaces ? s->cachedSurfaceCount() : s->cachedTextureCount(); };
+    device.BeginFrame(Color::Black());
+    ctx.DrawSprite(*s, {0.0f, 0.0f}, 0.0f, {1.0f, 1.0f}, Color::White());
+    ctx.DrawSprite(*s, {2.0f, 0.0f}, 0.0f, {1.0f, 1.0f}, Color::White());
+    EXPECT_EQ(cached(), 1);
+    ctx.DrawSprite(*s, {0.0f, 2.0f}, 0.0f, {1.5f, 1.5f}, Color::White());
+    EXPECT_EQ(cached(), 2);
     for (int i = 0; i < 2 * Sprite::kMaxCachedTextures; ++i)
-        m_Context->DrawSprite(*s, {0.0f, 0.0f}, 0.0f, {0.2f + 0.05f * i, 1.0f}, Color::White());
-    EXPECT_EQ(s->cachedTextureCount(), Sprite::kMaxCachedTextures);
+        ctx.DrawSprite(*s, {0.0f, 0.0f}, 0.0f, {0.2f + 0.05f * i, 1.0f}, Color::White());
+    EXPECT_EQ(cached(), Sprite::kMaxCachedTextures);
     EXPECT_EQ(s->cachedRasterCount(), Sprite::kMaxCachedSizes);
+    EXPECT_EQ(c.surfaces ? s->cachedTextureCount() : s->cachedSurfaceCount(), 0) << "only one kind is made";
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, SpriteCacheTest,
+                         ::testing::Values(CacheCase{"PictureSize", 1080, 1920, true},
+                                           CacheCase{"HalfSize", 540, 960, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderFixture, ChangingTheTintReusesTheRasterisedSize) {
     // A colour tween gives a new tint every frame: that must never rasterise the SVG again.
