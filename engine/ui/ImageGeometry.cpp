@@ -67,6 +67,7 @@ void ImageGeometry::FillRect(RenderContext& ctx, const Rect& r, const Color& col
     if (x1 <= x0 || y1 <= y0) return;
     const SDL_Rect px{x0, y0, x1 - x0, y1 - y0};
     const bool opaque = color.A8() == 255;
+    if (opaque && ctx.drawsToSurface() && ctx.device().FillOpaque(px, color)) return;
     SDL_SetRenderDrawColor(sdl, color.R8(), color.G8(), color.B8(), color.A8());
     if (opaque) SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(sdl, &px);
@@ -75,10 +76,24 @@ void ImageGeometry::FillRect(RenderContext& ctx, const Rect& r, const Color& col
 
 namespace {
 
-// Draws the nine cells of the sprite into a new target texture of `px` pixels and notes whether the centre
-// cell came out fully opaque.
-UITextureCache::Entry ComposeSlice(SDL_Renderer* r, Sprite& sprite, glm::ivec2 px, glm::vec4 border, float scale,
-                                   const Color& color) {
+// The composed slice read back into an encoded surface, for a device that draws to a surface.
+SDL_Surface* ReadBack(SDL_Renderer* r, glm::ivec2 px) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, px.x, px.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) != 0) {
+        SDL_FreeSurface(out);
+        out = nullptr;
+    }
+    if (!out) return nullptr;
+    SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(out, 1); // the corners' clear pixels are skipped and the rest copied
+    return out;
+}
+
+// Draws the nine cells of the sprite into a new target texture of `px` pixels. For a device that draws to a
+// surface the result is read back into one; else the texture is kept, noting whether its centre came out
+// fully opaque.
+UITextureCache::Entry ComposeSlice(SDL_Renderer* r, bool toSurface, Sprite& sprite, glm::ivec2 px, glm::vec4 border,
+                                   float scale, const Color& color) {
     UITextureCache::Entry made;
     const glm::vec2 native = glm::vec2(sprite.nativeSize());
     const glm::vec2 size = glm::vec2(px);
@@ -117,6 +132,16 @@ UITextureCache::Entry ComposeSlice(SDL_Renderer* r, Sprite& sprite, glm::ivec2 p
             if (s.w > 0 && s.h > 0 && d.w > 0.0f && d.h > 0.0f) SDL_RenderCopyF(r, src, &s, &d);
         }
     SDL_SetTextureBlendMode(src, SDL_BLENDMODE_BLEND);
+    if (toSurface) {
+        made.surface = ReadBack(r, px);
+        SDL_SetRenderTarget(r, previous);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND); // the device's default
+        SDL_DestroyTexture(target);
+        if (!made.surface)
+            Log::Errorf("UI: sliced image of \"{}\" could not be read back: {}", sprite.name(), SDL_GetError());
+        made.size = px;
+        return made;
+    }
     // The centre cell, read back once: when it is solid it can later be copied without blending.
     const SDL_Rect centre{static_cast<int>(std::ceil(dx[1])), static_cast<int>(std::ceil(dy[1])),
                           static_cast<int>(std::floor(dx[2])) - static_cast<int>(std::ceil(dx[1])),
@@ -168,7 +193,13 @@ void ImageGeometry::DrawSliced(RenderContext& ctx, UITextureCache& cache, Sprite
     std::string key = "slice|" + sprite.name() + "|";
     key.append(reinterpret_cast<const char*>(&id), sizeof id);
     const UITextureCache::Entry* e = cache.Get(
-        key, [&](SDL_Renderer* rr) { return ComposeSlice(rr, sprite, px, border, borderScale * os, color); });
+        key, [&](SDL_Renderer* rr) {
+            return ComposeSlice(rr, cache.toSurface(), sprite, px, border, borderScale * os, color);
+        });
+    if (e && e->surface) {
+        ctx.DrawSurfaceScreen(e->surface, rect);
+        return;
+    }
     if (!e || !e->texture) return;
     SDL_SetTextureColorMod(e->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(e->texture, 255);

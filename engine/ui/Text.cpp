@@ -133,12 +133,14 @@ void Text::OnDraw(RenderContext& ctx, const UIDrawState& state, const Color& col
                                    AnchorX(m_alignment), laid.layout.linePitch, packedInk);
         for (int i = 0; i < laid.shownLines; ++i) m_textureKey += laid.layout.lines[static_cast<size_t>(i)].text + "\n";
     }
-    glm::ivec2 size{0};
     const float ax = AnchorX(m_alignment);
-    SDL_Texture* tex = ui->textures().GetFromSurface(
-        m_textureKey, [&] { return RenderLines(font, laid.layout, laid.shownLines, ax, ink); }, size);
-    if (!tex) return;
-    ctx.DrawTextureScreen(tex, BlockRect(laid, m_outputScale), Color::White().WithAlpha(color.a));
+    const UITextureCache::Entry* e = ui->textures().GetFromSurface(
+        m_textureKey, [&] { return RenderLines(font, laid.layout, laid.shownLines, ax, ink); });
+    if (!e) return;
+    const Rect block = BlockRect(laid, m_outputScale);
+    const Color alpha = Color::White().WithAlpha(color.a);
+    if (e->surface) ctx.DrawSurfaceScreen(e->surface, block, alpha);
+    else if (e->texture) ctx.DrawTextureScreen(e->texture, block, alpha);
 }
 
 int Text::shownFontSize() {

@@ -56,7 +56,7 @@ void UISystem::ReadInput() {
 }
 
 void UISystem::DrawCanvases(RenderContext& ctx) {
-    m_textures.BeginFrame(ctx.device().sdl());
+    m_textures.BeginFrame(ctx.device().sdl(), ctx.drawsToSurface());
     const std::vector<Canvas*> canvases = RootCanvases();
     if (canvases.empty()) return;
     // World calls (rotated quads, strips) take screen pixels while the UI draws.

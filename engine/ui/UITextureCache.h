@@ -21,7 +21,8 @@ class Sprite;
 /// slice's sprite, size, borders and tint), so each is made once and then copied every frame. Entries not
 /// drawn for a while are dropped. When the renderer is replaced (a device reopened or resized) every entry
 /// is forgotten, since the textures went with it: a tiny placeholder sprite's texture serves as the sign,
-/// because the render device drops every sprite's textures before it destroys a renderer.
+/// because the render device drops every sprite's textures before it destroys a renderer. On a device that
+/// draws to a surface (RenderDevice::drawsToSurface) entries hold run-length encoded surfaces instead.
 class UITextureCache {
 public:
     /// Frames an unused entry is kept.
@@ -32,6 +33,7 @@ public:
     /// A cached texture.
     struct Entry {
         SDL_Texture* texture = nullptr; ///< null when making it failed (not retried while cached)
+        SDL_Surface* surface = nullptr; ///< instead of the texture when the device draws to a surface
         glm::ivec2 size{0};             ///< pixels
         SDL_Rect opaque{0, 0, 0, 0};    ///< a part known to be fully opaque (may be empty)
         long long lastUsed = 0;
@@ -42,23 +44,28 @@ public:
     UITextureCache(const UITextureCache&) = delete;
     UITextureCache& operator=(const UITextureCache&) = delete;
 
-    /// Starts a frame of drawing on `renderer`: forgets everything if the renderer changed, drops stale entries.
-    void BeginFrame(SDL_Renderer* renderer);
+    /// Starts a frame of drawing on `renderer`, whose device draws to a surface or not: forgets everything if
+    /// either changed, drops stale entries.
+    void BeginFrame(SDL_Renderer* renderer, bool toSurface);
+    /// True when entries are made as surfaces (see BeginFrame).
+    bool toSurface() const { return m_toSurface; }
     /// The entry for `key`, made by `make` on the cache's renderer when missing; null without a renderer.
     const Entry* Get(const std::string& key, const std::function<Entry(SDL_Renderer*)>& make);
-    /// The texture for `key`, made from the surface `render` returns (the cache frees it); null when there is
-    /// no renderer or rendering failed. `size` receives its pixel size.
-    SDL_Texture* GetFromSurface(const std::string& key, const std::function<SDL_Surface*()>& render, glm::ivec2& size);
+    /// The entry for `key`, made from the surface `render` returns: kept as it is (encoded) when the device
+    /// draws to a surface, else turned into a texture and freed. Null when there is no renderer.
+    const Entry* GetFromSurface(const std::string& key, const std::function<SDL_Surface*()>& render);
     /// Number of textures kept.
     int count() const { return static_cast<int>(m_entries.size()); }
 
 private:
-    void DestroyAll();
+    void DestroyAll(bool texturesAlive);
+    static void Free(Entry& e, bool textureAlive);
     void Evict();
 
     std::unordered_map<std::string, Entry> m_entries;
     std::unique_ptr<Sprite> m_canary;
     SDL_Renderer* m_renderer = nullptr;
+    bool m_toSurface = false;
     long long m_frame = 0;
 };
 
