@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cctype>
+#include <utility>
 
 namespace content {
 namespace {
@@ -46,28 +47,23 @@ engine::PrefabPtr Fillable(WorldTileType kind) {
 }
 
 engine::PrefabPtr Wall() {
-    // The sprite slots of the theme, named once for every wall the template makes.
-    const std::string theme = "sprites/tiles/walls/soft/";
-    const std::array<std::string, 12> slots = {
-        theme + "corner_TL.svg", theme + "corner_TR.svg", theme + "corner_DL.svg", theme + "corner_DR.svg",
-        theme + "inner_TL.svg",  theme + "inner_TR.svg",  theme + "inner_DL.svg",  theme + "inner_DR.svg",
-        theme + "wall_T.svg",    theme + "wall_L.svg",    theme + "wall_R.svg",    theme + "wall_D.svg"};
-    return engine::MakePrefab("WALL", [slots](engine::GameObject& go) {
+    // The theme's sprite for each slot, named once for every wall the template makes.
+    constexpr std::array<std::pair<Kelvo::String WallTile::*, const char*>, 12> kSlots = {{
+        {&WallTile::m_Corner_TL, "corner_TL"}, {&WallTile::m_Corner_TR, "corner_TR"},
+        {&WallTile::m_Corner_DL, "corner_DL"}, {&WallTile::m_Corner_DR, "corner_DR"},
+        {&WallTile::m_Inner_TL, "inner_TL"},   {&WallTile::m_Inner_TR, "inner_TR"},
+        {&WallTile::m_Inner_DL, "inner_DL"},   {&WallTile::m_Inner_DR, "inner_DR"},
+        {&WallTile::m_Wall_T, "wall_T"},       {&WallTile::m_Wall_L, "wall_L"},
+        {&WallTile::m_Wall_R, "wall_R"},       {&WallTile::m_Wall_D, "wall_D"},
+    }};
+    std::array<std::string, kSlots.size()> sprites;
+    for (std::size_t i = 0; i < kSlots.size(); ++i)
+        sprites[i] = std::string("sprites/tiles/walls/soft/") + kSlots[i].second + ".svg";
+    return engine::MakePrefab("WALL", [kSlots, sprites](engine::GameObject& go) {
         auto* wall = go.AddComponent<WallTile>();
         // No quarter renderers: the tile map's rule tile draws the wall and Configure would clear them, so they
         // could never show, and walls are most of a level's cells (each renderer is visited every frame).
-        wall->m_Corner_TL = slots[0];
-        wall->m_Corner_TR = slots[1];
-        wall->m_Corner_DL = slots[2];
-        wall->m_Corner_DR = slots[3];
-        wall->m_Inner_TL = slots[4];
-        wall->m_Inner_TR = slots[5];
-        wall->m_Inner_DL = slots[6];
-        wall->m_Inner_DR = slots[7];
-        wall->m_Wall_T = slots[8];
-        wall->m_Wall_L = slots[9];
-        wall->m_Wall_R = slots[10];
-        wall->m_Wall_D = slots[11];
+        for (std::size_t i = 0; i < kSlots.size(); ++i) wall->*kSlots[i].first = sprites[i];
     });
 }
 
