@@ -66,6 +66,14 @@ const Text::Laid& Text::Layout(float outputScale) {
                   static_cast<int>(m_vOverflow), wrap, static_cast<int>(m_alignment), Bold(), m_bestFit, h,
                   m_lineSpacing, unit};
     if (from == m_laidFrom) return m_laid;
+    // A new wrap width alone keeps lines that never reached the old one, as long as they fit the new one:
+    // labels in a resizing layout are not measured again every frame.
+    LaidFrom sameWrap = from;
+    sameWrap.wrap = m_laidFrom.wrap;
+    if (!m_bestFit && sameWrap == m_laidFrom && !m_laid.layout.wrapped && wrap > 0 && m_laid.layout.width <= wrap) {
+        m_laidFrom.wrap = wrap;
+        return m_laid;
+    }
     m_laidFrom = std::move(from);
     m_textureKey.clear();
 

@@ -28,6 +28,7 @@ struct Builder {
             Push(para, firstChar);
             return;
         }
+        out.wrapped = true;
         std::string line;
         int lineStart = firstChar, pos = firstChar;
         std::size_t i = 0;

@@ -26,6 +26,7 @@ public:
     int lineHeight = 0;  ///< height of one line (the font's height)
     int linePitch = 0;   ///< distance from one line's top to the next one's
     bool cutWord = false; ///< a word too wide for the wrap width had to be cut
+    bool wrapped = false; ///< some paragraph was wider than the wrap width (else any width from `width` up gives these lines)
 
     /// Height of the first `count` lines (all lines when count is negative).
     int HeightOf(int count = -1) const;

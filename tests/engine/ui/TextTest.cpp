@@ -35,6 +35,22 @@ TEST_F(TextTest, WrapsAtTheRectangleAndDropsLinesBelowIt) {
     EXPECT_EQ(t->shownLineCount(), 2) << "a line feed breaks the line";
 }
 
+TEST_F(TextTest, ResizingWrapsAgainWhenTheLinesStopFittingAndJoinsThemWhenThereIsRoom) {
+    // Lines laid out at one width are kept at another only while they still fit it.
+    Text* t = MakeText({900, 400}, "Coins and gems\nfor the shop");
+    const float natural = t->preferredWidth();
+    ASSERT_LT(natural, 880.0f);
+    RectTransform* rt = t->GetComponent<RectTransform>();
+    const struct {
+        float width;
+        int lines;
+    } steps[] = {{900, 2}, {natural + 20, 2}, {natural - 20, 3}, {natural + 40, 2}, {900, 2}};
+    for (const auto& step : steps) {
+        rt->SetSizeDelta({step.width, 400});
+        EXPECT_EQ(t->shownLineCount(), step.lines) << "at width " << step.width;
+    }
+}
+
 TEST_F(TextTest, BestFitPicksTheLargestSizeThatFits) {
     Text* t = MakeText({300, 200}, "Continue", 200); // as wide as it can be
     t->SetBestFit(true, 10, 120);
