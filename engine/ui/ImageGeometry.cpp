@@ -19,6 +19,8 @@ namespace engine {
 namespace {
 
 constexpr float kTau = 6.28318530718f;
+// Pixels of opaque centre from which a slice is drawn as a straight copy plus four blended bands.
+constexpr int kMinSolidCentrePixels = 64 * 64;
 
 // Output pixels per logical pixel, so textures are made as sharp as the window shows them.
 float OutputScale(const RenderDevice& dev) {
@@ -146,7 +148,8 @@ UITextureCache::Entry ComposeSlice(SDL_Renderer* r, bool toSurface, Sprite& spri
     const SDL_Rect centre{static_cast<int>(std::ceil(dx[1])), static_cast<int>(std::ceil(dy[1])),
                           static_cast<int>(std::floor(dx[2])) - static_cast<int>(std::ceil(dx[1])),
                           static_cast<int>(std::floor(dy[2])) - static_cast<int>(std::ceil(dy[1]))};
-    if (centre.w > 0 && centre.h > 0) {
+    // A small centre is not worth four more copies with blend changes: one blended copy of it all costs less.
+    if (centre.w > 0 && centre.h > 0 && centre.w * centre.h >= kMinSolidCentrePixels) {
         std::vector<uint32_t> pixels(static_cast<size_t>(centre.w) * static_cast<size_t>(centre.h));
         if (SDL_RenderReadPixels(r, &centre, SDL_PIXELFORMAT_ARGB8888, pixels.data(), centre.w * 4) == 0 &&
             std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 0xff; }))

@@ -22,7 +22,7 @@ public:
     /// A nine-slice of the sprite over `screenRect`: the corners keep their size (`border` in the sprite's
     /// own pixels, left, bottom, right, top, times `borderScale`), the edges stretch along one axis and the
     /// centre along both. Borders wider than the rectangle shrink to fit. The slice is composed once per size
-    /// and tint into a texture of `cache`, and an opaque centre is then copied without blending; on a device
+    /// and tint into a texture of `cache`, and a large opaque centre is then copied without blending; on a device
     /// that draws to a surface it is kept as an encoded surface instead, whose opaque runs are all copied.
     static void DrawSliced(RenderContext& ctx, UITextureCache& cache, Sprite& sprite, const Rect& screenRect,
                            glm::vec4 border, float borderScale, const Color& color);

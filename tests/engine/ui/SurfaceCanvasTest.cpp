@@ -44,10 +44,11 @@ TEST_F(SurfaceCanvasTest, CanvasShowsTheSamePixelsAsTheRenderersTextures) {
     GameObject* cam = CreateGameObject("Main Camera");
     cam->tag = "MainCamera";
     cam->AddComponent<Camera>()->SetBackgroundColor(Color::FromBytes(24, 28, 38));
-    // Opaque and half-clear slices over each other, labels plain and faded, an icon with clear corners,
+    // Opaque, half-clear and small slices, labels plain and faded, an icon with clear corners,
     // solid and see-through fills, and a mask cutting a slice, a fill and a label.
     Image* panel = Sliced("Panel", canvas(), {0, 300}, {900, 700}, Color::FromBytes(40, 160, 150));
     Sliced("Glass", panel->transform(), {150, 150}, {500, 300}, Color(1, 1, 1, 0.5f));
+    Sliced("Chip", panel->transform(), {-300, 250}, {130, 100}, Color::FromBytes(250, 90, 110)); // a small centre
     Label("Title", panel->transform(), {0, 250}, "Shop 250", Color::White());
     Text* faded = Label("Faded", panel->transform(), {0, -250}, "Faded 40", Color::FromBytes(250, 230, 90));
     faded->gameObject().AddComponent<CanvasGroup>()->SetAlpha(0.4f);
