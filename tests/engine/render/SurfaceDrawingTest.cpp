@@ -14,6 +14,8 @@ struct LayerCase {
     std::function<void(RenderContext&)> draw;
 };
 
+void PrintTo(const LayerCase& c, std::ostream* os) { *os << c.name; }
+
 // Draws `draw` over a background and a solid band (so blends have something under them) and reads it back.
 Bitmap DrawOn(RenderDeviceDef def, const std::function<void(RenderContext&)>& draw, const std::string& name) {
     RenderDevice device(def);
