@@ -68,6 +68,13 @@ std::vector<ReplayMap> ReplayMaps::WithoutTimedHazards() {
     return maps;
 }
 
+std::vector<ReplayMap> ReplayMaps::WithTimedHazards() {
+    std::vector<ReplayMap> maps;
+    for (const ReplayMap& map : All())
+        if (!map.hazards.empty()) maps.push_back(map);
+    return maps;
+}
+
 std::pair<int, int> ReplayMaps::StoredAfterWin(int level, int variant) {
     int nextLevel = level;
     int nextVariant = variant + 1;

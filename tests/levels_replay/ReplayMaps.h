@@ -20,8 +20,9 @@ struct ReplayMap {
 void PrintTo(const ReplayMap& map, std::ostream* out);
 
 /// The shipped maps as the replay sees them. Timed hazards (spike blocks, cannons, skulls, rock heads and
-/// timer walls) act on a clock of their own that the checker's line does not follow, so only maps without
-/// them are replayed; death zones, shifters and teleports are static and stay in.
+/// timer walls) act on a clock of their own that the checker's line does not follow: maps without them are
+/// replayed swipe for swipe, maps with them by searching for the pauses between the swipes that survive.
+/// Death zones, shifters and teleports are static.
 class ReplayMaps {
 public:
     /// The folder of the shipped maps.
@@ -30,6 +31,8 @@ public:
     static std::vector<ReplayMap> All();
     /// The shipped maps without timed hazards, in play order.
     static std::vector<ReplayMap> WithoutTimedHazards();
+    /// The shipped maps with timed hazards, in play order.
+    static std::vector<ReplayMap> WithTimedHazards();
     /// The position the game stores after winning level `level`, variant `variant`: the next variant, or
     /// variant 0 of the next level after the third; when no shipped map has that position, the coming-soon
     /// rule lowers the level by one and keeps the variant.
