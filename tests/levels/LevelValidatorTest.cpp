@@ -29,6 +29,9 @@ const std::vector<Broken> kBroken = {
     {"CellOnlyBehindADeathZone", {"#####", "#SZ.#", "#####"}, "cell at column 3 row 1 cannot be reached"},
     {"SwipeRoundAShifterRing", {"######", "#rS.7#", "#.##.#", "#L..J#", "######"},
      "the swipe RIGHT from column 2 row 1 never stops"},
+    {"StartOnASkullsPath", {"######", "#S.K.#", "######"}, "start cell at column 1 row 1 lies on a skull's path"},
+    {"CellOnlyOnASkullsPath", {"#####", "#S.##", "##.##", "#.K.#", "#####"},
+     "SKULL_FLYING_RIGHT cell at column 2 row 3 cannot be reached"},
     {"CellOnlyReachedByStoppingOnSpikes", {"#####", "#S.##", "##.##", "#X.##", "#####"}, "cannot be reached"},
 };
 
@@ -48,17 +51,17 @@ INSTANTIATE_TEST_SUITE_P(Levels, Refused, testing::ValuesIn(kBroken),
 
 TEST(LevelValidator, SoundLevelWithEveryMechanicPasses) {
     const std::vector<std::string> rows = {
-        "######R##",
-        "##r..#MZ#",
-        "#...U#a##",
-        "#T..#S..#",
-        "##.....##",
-        "#a..Z.###",
-        "#T.^.HZ.#",
-        "#..#.##.#",
-        "#..X.##.R",
-        "##.T...J#",
-        "###R#####",
+        "#########",
+        "##Za.#.##",
+        "#r...#..R",
+        "#.##.#..#",
+        "#.T.....#",
+        "#.#a.#>.#",
+        "#.#.###.#",
+        "###.X#..#",
+        "#rM.....#",
+        "#..S.#..#",
+        "#########",
     };
     EXPECT_EQ(LevelValidator::Check(Grid(rows)), std::vector<std::string>{});
 }

@@ -76,6 +76,10 @@ bool CellRules::IsPaintable(CellKind kind) {
 
 bool CellRules::IsTeleport(CellKind kind) { return Value(kind) >= 12 && Value(kind) <= 25; }
 
+bool CellRules::IsSkull(CellKind kind) {
+    return Value(kind) >= Value(CellKind::SKULL_FLYING_UP) && Value(kind) <= Value(CellKind::SKULL_FLYING_RIGHT);
+}
+
 bool CellRules::IsShifter(CellKind kind) { return Value(kind) >= 3 && Value(kind) <= 6; }
 
 bool CellRules::IsSolid(CellKind kind) {

@@ -29,6 +29,8 @@ public:
     static bool IsPaintable(CellKind kind);
     /// True for the 14 teleport kinds.
     static bool IsTeleport(CellKind kind);
+    /// True for the four skull kinds.
+    static bool IsSkull(CellKind kind);
     /// True for the four shifter kinds.
     static bool IsShifter(CellKind kind);
     /// True for the kinds that stop a slide in the cell before them.

@@ -31,7 +31,8 @@ struct Solution {
 };
 
 /// Searches a level's swipes under the slide rules. Only safe swipes are taken (no death zone, no stop on a
-/// spike row, no slide out of the level, none that never ends); a swipe that moves nothing is never taken.
+/// spike row, none that meets a skull, no slide out of the level, none that never ends); a swipe that moves
+/// nothing is never taken.
 /// The search is breadth first, so the first complete line it meets is a shortest one; past its bounds it
 /// falls back to a greedy search that still finds a line, without proving it shortest.
 class LevelSolver {

@@ -3,6 +3,7 @@
 
 #include "tools/levelcheck/CellRules.h"
 #include "tools/levelcheck/LevelSolver.h"
+#include "tools/levelcheck/SkullPaths.h"
 #include "tools/levelcheck/SlideRules.h"
 
 #include <fmt/format.h>
@@ -22,9 +23,13 @@ std::vector<std::string> LevelValidator::Check(const LevelGrid& grid, const Size
 
     const std::vector<GridCell> starts = grid.CellsOf(CellKind::STARTING_TILE);
     if (starts.size() != 1) problems.push_back(fmt::format("the map has {} start cells, not one", starts.size()));
-    for (GridCell start : starts)
+    const SkullPaths skullPaths(grid);
+    for (GridCell start : starts) {
         if (SlideRules::IsSpikeRow(grid, start))
             problems.push_back("the start cell at " + Where(start) + " is beside a spike block");
+        if (skullPaths.OnAny(start))
+            problems.push_back("the start cell at " + Where(start) + " lies on a skull's path");
+    }
 
     for (int v = 0; v < kCellKindCount; ++v) {
         const CellKind kind = static_cast<CellKind>(v);

@@ -2,6 +2,7 @@
 #include "tools/levelcheck/SlideRules.h"
 
 #include "tools/levelcheck/CellRules.h"
+#include "tools/levelcheck/SkullPaths.h"
 
 #include <set>
 #include <sstream>
@@ -42,6 +43,21 @@ SlideResult SlideRules::Slide(const LevelGrid& grid, GridCell from, Direction di
     int lock = CellRules::IsTeleport(*grid.At(from)) ? grid.IndexOf(from) : -1;
     bool entered = false;   // true once the slide has moved into `cur` (a shifter stood on does not turn)
     std::set<std::tuple<int, int, bool, bool>> seen;
+    const SkullPaths skulls(grid);
+    int crossed = -1;  // the skull path this slide crosses, once it has
+    // Whether moving into `cell` the way `dir` points meets a skull: along its path, onto one that cannot be
+    // crossed, or onto a second path in one slide.
+    const auto meetsSkull = [&](GridCell from, GridCell cell, Direction way) {
+        const bool across = way == Direction::LEFT || way == Direction::RIGHT;
+        const int along = across ? skulls.Across(cell) : skulls.UpDown(cell);
+        if (along >= 0 && along == (across ? skulls.Across(from) : skulls.UpDown(from))) return true;
+        for (int path : {skulls.Across(cell), skulls.UpDown(cell)}) {
+            if (path < 0 || path == along) continue;
+            if (!skulls.paths()[static_cast<size_t>(path)].Crossable() || (crossed >= 0 && crossed != path)) return true;
+            crossed = path;
+        }
+        return along >= 0 && !skulls.paths()[static_cast<size_t>(along)].Crossable();
+    };
 
     for (;;) {
         if (!seen.insert({grid.IndexOf(cur), static_cast<int>(dir), lock >= 0, entered}).second) {
@@ -72,7 +88,9 @@ SlideResult SlideRules::Slide(const LevelGrid& grid, GridCell from, Direction di
         if (!blocked && nextKind)
             blocked = CellRules::IsSolid(*nextKind) || CellRules::IsSideClosed(*nextKind, Opposite(dir));
         if (blocked) {
-            result.end = IsSpikeRow(grid, cur) ? SlideEnd::OnSpikes : SlideEnd::Stopped;
+            result.end = skulls.OnAny(cur)      ? SlideEnd::SkullPath
+                         : IsSpikeRow(grid, cur) ? SlideEnd::OnSpikes
+                                                 : SlideEnd::Stopped;
             result.stop = cur;
             return result;
         }
@@ -83,6 +101,11 @@ SlideResult SlideRules::Slide(const LevelGrid& grid, GridCell from, Direction di
         }
         if (CellRules::IsDeadly(*nextKind)) {
             result.end = SlideEnd::Died;
+            result.stop = next;
+            return result;
+        }
+        if (meetsSkull(cur, next, dir)) {
+            result.end = SlideEnd::SkullPath;
             result.stop = next;
             return result;
         }
@@ -105,7 +128,8 @@ ReplayResult SlideRules::Play(const LevelGrid& grid, const std::vector<Direction
         for (GridCell cell : slide.path) painted[static_cast<size_t>(grid.IndexOf(cell))] = true;
         if (!slide.Safe()) {
             static const char* const kWhy[] = {"stops", "stops on a spike row", "slides into a death zone",
-                                               "slides out of the level", "never stops"};
+                                               "slides out of the level", "never stops",
+                                               "meets a skull's path (stops on it or slides along it)"};
             replay.failure = "swipe " + std::to_string(replay.swipesPlayed + 1) + " (" + DirectionName(swipe) +
                              ") " + kWhy[static_cast<int>(slide.end)];
             break;

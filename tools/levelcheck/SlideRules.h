@@ -18,6 +18,8 @@ enum class SlideEnd {
     Died,       ///< it slid into the death zone at `stop`
     Escaped,    ///< it slid into `stop`, an empty cell or one past the map's edge, and out of the level
     Endless,    ///< shifters or teleports send it round for ever
+    SkullPath,  ///< it would stand on a skull's path at `stop`, or slide into `stop` along one or across one
+                ///< that cannot be crossed, or across a second one
 };
 
 /// The outcome of one swipe.
@@ -44,7 +46,10 @@ struct ReplayResult {
 /// it stops in front of a solid cell or a closed shifter side; a teleport puts it on its partner (the other
 /// cell of the kind, in the loader's scan order), from where it slides on the same way and does not jump
 /// back until it has left that cell; a shifter entered through an open side stops it and it slides on in
-/// the shifted direction. Coins, cannon shots, skulls, spike rows passed and timer walls change nothing.
+/// the shifted direction. Coins, cannon shots, spike rows passed and timer walls change nothing.
+///
+/// Skulls shuttle along their paths (SkullPaths): a swipe that stops on a path, slides along one, crosses one
+/// that cannot be crossed or crosses two is not safe.
 class SlideRules {
 public:
     /// Slides from `from` in `direction`.

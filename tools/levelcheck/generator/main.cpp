@@ -16,16 +16,18 @@ int main(int argc, char** argv) {
     engine::Log::SetConsole(false);
     std::string out;
     int onlyLevel = 0;
+    int onlyVariant = -1;
     int candidates = 30000;
     levelcheck::SolveLimits limits{3.0, 1500000};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--out" && i + 1 < argc) out = argv[++i];
         else if (arg == "--level" && i + 1 < argc) onlyLevel = std::atoi(argv[++i]);
+        else if (arg == "--variant" && i + 1 < argc) onlyVariant = std::atoi(argv[++i]);
         else if (arg == "--candidates" && i + 1 < argc) candidates = std::atoi(argv[++i]);
         else if (arg == "--seconds" && i + 1 < argc) limits.seconds = std::atof(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: trezmo-levelgen [--out FOLDER] [--level L] [--candidates N] [--seconds S]\n"
+            std::fprintf(stderr, "usage: trezmo-levelgen [--out FOLDER] [--level L [--variant S]] [--candidates N] [--seconds S]\n"
                                  "Proposes the planned maps, prints a row of the level list for each, and writes\n"
                                  "level_L_S.tmj into FOLDER when given.\n");
             return 2;
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
     };
     for (const levelgen::PlannedLevel& plan : levelgen::LevelPlan::Shipped()) {
         if (onlyLevel != 0 && plan.level != onlyLevel) continue;
+        if (onlyVariant >= 0 && plan.variant != onlyVariant) continue;
         const std::optional<levelgen::GeneratedLevel> found = levelgen::LevelGenerator::Generate(plan, candidates, limits, fresh);
         if (!found) {
             std::printf("| %d | %d | - | %s | none found for %d swipes |\n", plan.level, plan.variant, plan.note.c_str(),
