@@ -2,6 +2,8 @@
 // one the renderer's texture copies give (a 1080 x 1921 output keeps the renderer at scale 1 over one bar row).
 #include "RenderFixture.h"
 
+#include "tests/engine/render/PictureCompare.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -54,19 +56,9 @@ TEST_P(SurfaceDrawingTest, GivesTheRenderersPicture) {
     const Bitmap b = DrawOn(copied, c.draw, c.name);
     ASSERT_EQ(a.height(), 1920);
     ASSERT_EQ(b.height(), 1921);
-    // Blends round differently: the renderer's loses up to two levels per layer (white over white gives 253),
-    // the encoded blit's at most one. Anything more is a different picture.
-    int worst = 0, differing = 0, firstX = -1, firstY = -1;
-    for (int y = 0; y < 1920; ++y)
-        for (int x = 0; x < 1080; ++x) {
-            const uint32_t p = a.PackedAt(x, y), q = b.PackedAt(x, y + 1); // the bar row is at the bottom
-            int d = 0;
-            for (int shift = 8; shift < 32; shift += 8)
-                d = std::max(d, std::abs(static_cast<int>((p >> shift) & 0xff) - static_cast<int>((q >> shift) & 0xff)));
-            worst = std::max(worst, d);
-            if (d > 3 && differing++ == 0) firstX = x, firstY = y;
-        }
-    EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << "), worst difference " << worst;
+    const render_test::PictureDifference diff = render_test::ComparePictures(a, b, 1); // the bar row is at the bottom
+    EXPECT_EQ(diff.differing, 0) << "first at (" << diff.firstX << ", " << diff.firstY << "), worst difference "
+                                 << diff.worst;
 }
 
 INSTANTIATE_TEST_SUITE_P(

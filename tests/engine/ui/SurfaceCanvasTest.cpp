@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "tests/engine/render/PictureCompare.h"
 
 #include <algorithm>
 #include <memory>
@@ -71,19 +72,9 @@ TEST_F(SurfaceCanvasTest, CanvasShowsTheSamePixelsAsTheRenderersTextures) {
     const Bitmap a = Bitmap::Load(direct), b = Bitmap::Load(copied);
     ASSERT_EQ(a.height(), 1920);
     ASSERT_EQ(b.height(), 1921);
-    // Blends round differently: the renderer's loses up to two levels per layer (white over white gives 253),
-    // the encoded blit's at most one. Anything more is a different picture.
-    int worst = 0, differing = 0, firstX = -1, firstY = -1;
-    for (int y = 0; y < 1920; ++y)
-        for (int x = 0; x < 1080; ++x) {
-            const uint32_t p = a.PackedAt(x, y), q = b.PackedAt(x, y + 1); // the bar row is at the bottom
-            int d = 0;
-            for (int shift = 8; shift < 32; shift += 8)
-                d = std::max(d, std::abs(static_cast<int>((p >> shift) & 0xff) - static_cast<int>((q >> shift) & 0xff)));
-            worst = std::max(worst, d);
-            if (d > 3 && differing++ == 0) firstX = x, firstY = y;
-        }
-    EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << "), worst difference " << worst;
+    const render_test::PictureDifference diff = render_test::ComparePictures(a, b, 1); // the bar row is at the bottom
+    EXPECT_EQ(diff.differing, 0) << "first at (" << diff.firstX << ", " << diff.firstY << "), worst difference "
+                                 << diff.worst;
     // And both are the canvas: the badge is solid where nothing covers it, the mask leaves its outside alone.
     EXPECT_EQ(a.PackedAt(790, 1120), 0xf58228ffu) << "the badge";
     EXPECT_EQ(a.PackedAt(150, 460), 0x181c26ffu) << "left of the window the cut fill does not show";
