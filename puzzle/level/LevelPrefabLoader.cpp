@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tilemap/Grid.h"
 #include "engine/tilemap/TileAssets.h"
 #include "engine/tilemap/TiledLoader.h"
@@ -26,6 +27,8 @@ namespace {
 // The editor tileset every level map paints with: its tile id k is the cell kind of value k.
 constexpr const char* kEditorTileset = "editor_tiles";
 constexpr const char* kEditorTilePrefix = "editor/";
+constexpr const char* kUnderlaySprite = "sprites/tiles/floor/under.svg";
+constexpr int kUnderlayOrder = -1;  // below the tile map (0), above the scene's background
 
 struct CachedLevel {
     engine::PrefabPtr prefab;  // null when the map is missing or unreadable
@@ -87,6 +90,15 @@ engine::PrefabPtr BuildPrefab(const std::string& name, std::shared_ptr<const Lev
         tilemap->SetTiles(batch);
         // Empty edges still count: the level is centred on its full map size.
         tilemap->EncloseBounds({{0, -level->height, 0}, {level->width, level->height, 1}});
+        // The floor's ground under the whole map, below the tiles: rounded wall corners show it, not the scene.
+        engine::GameObject* under = engine::CreateGameObject("Underlay");
+        under->transform().SetParent(&root.transform(), false);
+        const glm::vec2 size(static_cast<float>(level->width), static_cast<float>(level->height));
+        under->transform().SetLocalPosition({0.5f * size.x, -0.5f * size.y, 0.0f});
+        under->transform().SetLocalScale({size.x, size.y, 1.0f});
+        auto* ground = under->AddComponent<engine::SpriteRenderer>();
+        ground->SetSprite(std::string(kUnderlaySprite));
+        ground->SetSortingOrder(kUnderlayOrder);
     });
 }
 

@@ -16,6 +16,7 @@ PURPOSE = [
     (r"tiles/walls/(\w+)/bar_H", "one-cell-thick horizontal wall (open top and down), theme {0}"),
     (r"tiles/walls/(\w+)/bar_V", "one-cell-thick vertical wall (open left and right), theme {0}"),
     (r"tiles/floor/plain", "unpainted floor cell (muted, untinted): a paintable cell's fill renderer"),
+    (r"tiles/floor/under", "the floor's ground colour under the whole level map, below the tiles"),
     (r"tiles/floor/edge_(\w+)", "unpainted floor shaded along sides {0} (the sides next to non-floor cells)"),
     (r"tiles/paint/plain", "painted floor, white: tint with the palette's fillColor"),
     (r"tiles/paint/edge_(\w+)", "painted floor shaded along sides {0}, white: tint with fillColor"),

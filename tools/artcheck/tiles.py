@@ -175,6 +175,9 @@ def draw(root):
         for piece, (sides, corners) in WALL_PIECES.items():
             out.append(write(root, f"tiles/walls/{theme}/{piece}.svg", wall_svg(sides, corners, theme)))
     out.append(write(root, "tiles/floor/plain.svg", cell_svg(FLOOR, FLOOR_TILE, "", 0, "unpainted floor")))
+    # The ground under the whole level: where a rounded wall corner leaves its cell, the floor's colour shows.
+    out.append(write(root, "tiles/floor/under.svg", doc(100, 100, f'<rect width="100" height="100" fill="{FLOOR}"/>',
+                                                         "", "floor under the level")))
     out.append(write(root, "tiles/paint/plain.svg", cell_svg("#E6E6E6", "#FFFFFF", "", 0, "paint")))
     for sides in edge_names():
         out.append(write(root, f"tiles/floor/edge_{sides}.svg", cell_svg(FLOOR, FLOOR_TILE, sides, 0.5, "floor")))
