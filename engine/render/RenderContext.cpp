@@ -76,23 +76,29 @@ void RenderContext::Blit(Sprite& sprite, glm::vec2 topLeft, glm::vec2 size, glm:
     SDL_Renderer* r = m_Device.sdl();
     if (!r || tint.a <= 0.0f || size.x <= 0.0f || size.y <= 0.0f) return;
     const bool upright = IsUpright(rotationDeg) && !flipX && !flipY;
+    // Upright images land on whole pixels with their edges rounded (not their corner and size apart), so
+    // neighbouring cells meet without a gap or an overlap, as the tile map's cells do.
+    const int x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
+    const SDL_Rect snapped{x0, y0, static_cast<int>(std::lround(topLeft.x + size.x)) - x0,
+                           static_cast<int>(std::lround(topLeft.y + size.y)) - y0};
+    if (upright && (snapped.w <= 0 || snapped.h <= 0)) return;
+    const glm::vec2 snappedSize(static_cast<float>(snapped.w), static_cast<float>(snapped.h));
     if (m_ToSurface && upright) {
         // Pixel for pixel into the picture, the tint baked into the cached surface (SDL cannot encode a
         // modulated blit). Turned or mirrored images still go through the renderer's texture copy.
-        const SDL_Rect dst{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
-                           static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
-        SDL_Surface* surface = sprite.Surface(RasterSize(size), PackedTint(tint));
-        if (surface && m_Device.BlitSurface(surface, dst)) ++m_DrawCount;
+        SDL_Surface* surface = sprite.Surface(RasterSize(snappedSize), PackedTint(tint));
+        if (surface && m_Device.BlitSurface(surface, snapped)) ++m_DrawCount;
         return;
     }
+    const glm::ivec2 raster = RasterSize(upright ? snappedSize : size);
     SDL_Texture* texture = nullptr;
     if (m_BakeTints) {
-        texture = sprite.Texture(r, RasterSize(size), PackedTint(tint));
+        texture = sprite.Texture(r, raster, PackedTint(tint));
         if (!texture) return;
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     } else {
-        texture = sprite.Texture(r, RasterSize(size));
+        texture = sprite.Texture(r, raster);
         if (!texture) return;
         SDL_SetTextureColorMod(texture, tint.R8(), tint.G8(), tint.B8());
         SDL_SetTextureAlphaMod(texture, tint.A8());
@@ -100,9 +106,7 @@ void RenderContext::Blit(Sprite& sprite, glm::vec2 topLeft, glm::vec2 size, glm:
     ++m_DrawCount;
     if (upright) {
         // Whole-pixel placement keeps the copy an unscaled blit in the software renderer.
-        const SDL_Rect dst{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
-                           static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
-        SDL_RenderCopy(r, texture, nullptr, &dst);
+        SDL_RenderCopy(r, texture, nullptr, &snapped);
         return;
     }
     const SDL_FRect dst{topLeft.x, topLeft.y, size.x, size.y};

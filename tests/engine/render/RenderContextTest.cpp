@@ -22,6 +22,21 @@ TEST_F(RenderFixture, SpriteIsCentredOnItsWorldPosition) {
     EXPECT_TRUE(ColorNear(shot.At(640, 1105), Color::Black()));
 }
 
+TEST_F(RenderFixture, SpritesSideBySideAtFractionalPixelsMeetWithoutAGap) {
+    // Cells of 53.3 pixels: rounding each corner and size apart leaves a pixel column uncovered now and then.
+    std::shared_ptr<Sprite> red = Sprites::Get("sprites/red_square.svg");
+    m_Device->BeginFrame(Color::Black());
+    const float cell = 0.533f;
+    for (int i = 0; i < 10; ++i)
+        m_Context->DrawSprite(*red, {0.2f + cell * static_cast<float>(i), 0.0f}, 0.0f, {cell, cell}, Color::White());
+    const Bitmap shot = Shoot("side_by_side");
+    // From the first square's left edge to the last one's right edge, row 960 is red throughout.
+    const int left = static_cast<int>(std::ceil(540.0f + 100.0f * (0.2f - cell / 2))) + 1;
+    const int right = static_cast<int>(540.0f + 100.0f * (0.2f + cell * 9.5f)) - 1;
+    for (int x = left; x <= right; ++x) ASSERT_TRUE(ColorNear(shot.At(x, 960), Color::Red())) << "column " << x;
+    EXPECT_TRUE(ColorNear(shot.At(left - 3, 960), Color::Black()));
+}
+
 TEST_F(RenderFixture, PivotAndCameraPositionMoveTheSprite) {
     std::shared_ptr<Sprite> red = Sprites::Get("sprites/red_square.svg");
     red->SetPivot({0.0f, 0.0f});
