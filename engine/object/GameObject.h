@@ -1,8 +1,8 @@
 // GameObject: a named, tagged, layered scene object holding a transform and components.
 #pragma once
 
-#include "engine/object/Component.h"
 #include "engine/base/CachedCast.h"
+#include "engine/object/Component.h"
 #include "engine/object/Transform.h"
 
 #include <memory>
@@ -39,10 +39,8 @@ public:
     template <class T, class... A>
     T* AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
-        auto owned = std::make_unique<T>(std::forward<A>(args)...);
+        auto owned = Make<T>(std::forward<A>(args)...);
         T* c = owned.get();
-        c->m_objectSize = sizeof(T);
-        c->m_hooks = Component::HooksOf<T>();
         if constexpr (std::is_base_of_v<Transform, T>) {
             ReplaceTransform(std::move(owned));
         } else {
@@ -58,10 +56,8 @@ public:
     T* AddComponentWith(Setup&& setup) {
         static_assert(std::is_base_of_v<Component, T> && !std::is_base_of_v<Transform, T>,
                       "AddComponentWith needs a Component type other than a transform");
-        auto owned = std::make_unique<T>();
+        auto owned = Make<T>();
         T* c = owned.get();
-        c->m_objectSize = sizeof(T);
-        c->m_hooks = Component::HooksOf<T>();
         Join(std::move(owned));
         setup(*c);
         Announce(*c);
@@ -138,6 +134,14 @@ private:
             child->gameObject().CollectInChildren<T>(out, includeInactive);
     }
 
+    // A new component of type T, knowing its size and which frame hooks it declares.
+    template <class T, class... A>
+    static std::unique_ptr<T> Make(A&&... args) {
+        auto owned = std::make_unique<T>(std::forward<A>(args)...);
+        owned->m_objectSize = sizeof(T);
+        owned->m_hooks = Component::HooksOf<T>();
+        return owned;
+    }
     void Attach(std::unique_ptr<Component> c);
     // Attach in two steps: the component joins the object, then the world hears of it (Awake, OnEnable).
     void Join(std::unique_ptr<Component> c);

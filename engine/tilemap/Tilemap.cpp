@@ -19,6 +19,13 @@ const std::string kNoSprite;
 
 using CellList = std::vector<std::pair<glm::ivec3, bool>>;
 
+// The map's scan order: by z, then y, then x.
+bool ScanBefore(const glm::ivec3& a, const glm::ivec3& b) {
+    if (a.z != b.z) return a.z < b.z;
+    if (a.y != b.y) return a.y < b.y;
+    return a.x < b.x;
+}
+
 // Puts the cells in scan order (z, then y, then x) with each cell once, marked placed when any entry was. A
 // batch covers most of its box (a whole level and its neighbours), so the cells are marked in a grid over the
 // box and read back row by row; scattered cells are sorted instead.
@@ -49,9 +56,7 @@ void SortAndMerge(CellList& cells) {
         return;
     }
     std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
-        if (a.first.z != b.first.z) return a.first.z < b.first.z;
-        if (a.first.y != b.first.y) return a.first.y < b.first.y;
-        if (a.first.x != b.first.x) return a.first.x < b.first.x;
+        if (a.first != b.first) return ScanBefore(a.first, b.first);
         return a.second > b.second;  // placed first, so the kept entry says so
     });
     cells.erase(std::unique(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
@@ -84,7 +89,6 @@ TilemapCell& Tilemap::AddCell(glm::ivec3 cell) {
         m_slots.emplace_back();
     }
     m_index.Set(cell, slot);
-    ++m_count;
     m_scanStale = true;
     TilemapCell& c = m_slots[static_cast<std::size_t>(slot)];
     c.cell = cell;
@@ -97,7 +101,6 @@ void Tilemap::RemoveCell(glm::ivec3 cell) {
     m_slots[static_cast<std::size_t>(slot)] = TilemapCell{};  // a free slot holds no tile
     m_freeSlots.push_back(slot);
     m_index.Set(cell, CellIndex::kNone);
-    --m_count;
     m_scanStale = true;
 }
 
@@ -129,7 +132,6 @@ void Tilemap::ClearAllTiles() {
     m_slots.clear();
     m_freeSlots.clear();
     m_index.Clear();
-    m_count = 0;
     m_scanStale = true;
     m_bounds = {};
     ++m_version;
@@ -142,7 +144,7 @@ void Tilemap::RefreshTile(glm::ivec3 cell) {
 
 void Tilemap::RefreshAllTiles() {
     CellSet all;
-    all.reserve(static_cast<std::size_t>(m_count));
+    all.reserve(static_cast<std::size_t>(tileCount()));
     for (const TilemapCell* c : ScanOrder()) all.emplace_back(c->cell, false);
     Refresh(all, false);
 }
@@ -286,11 +288,11 @@ void Tilemap::ForEachCell(const std::function<void(const TilemapCell&)>& fn) con
 const std::vector<const TilemapCell*>& Tilemap::ScanOrder() const {
     if (m_scanStale) {
         m_scan.clear();
-        m_scan.reserve(static_cast<std::size_t>(m_count));
+        m_scan.reserve(static_cast<std::size_t>(tileCount()));
         for (const TilemapCell& c : m_slots)
             if (c.tile) m_scan.push_back(&c);
         std::sort(m_scan.begin(), m_scan.end(),
-                  [](const TilemapCell* a, const TilemapCell* b) { return CellOrder{}(a->cell, b->cell); });
+                  [](const TilemapCell* a, const TilemapCell* b) { return ScanBefore(a->cell, b->cell); });
         m_scanStale = false;
     }
     return m_scan;

@@ -12,8 +12,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -64,7 +64,7 @@ public:
     /// Grows the bounds to hold a box (a map's full extent when its edges are empty).
     void EncloseBounds(const CellBounds& box);
     /// Number of occupied cells.
-    int tileCount() const { return m_count; }
+    int tileCount() const { return static_cast<int>(m_slots.size() - m_freeSlots.size()); }
 
     /// The cell size of the grid laid over this map.
     glm::vec3 cellSize() const;
@@ -102,14 +102,6 @@ public:
     uint64_t version() const { return m_version; }
 
 private:
-    // Cells sorted by z, then y, then x: the map's scan order.
-    struct CellOrder {
-        bool operator()(const glm::ivec3& a, const glm::ivec3& b) const {
-            if (a.z != b.z) return a.z < b.z;
-            if (a.y != b.y) return a.y < b.y;
-            return a.x < b.x;
-        }
-    };
     // Cells to refresh, with whether a tile was just placed there; gathered in any order, then sorted and merged.
     using CellSet = std::vector<std::pair<glm::ivec3, bool>>;
 
@@ -134,7 +126,6 @@ private:
     std::deque<TilemapCell> m_slots;
     std::vector<int> m_freeSlots;
     CellIndex m_index;
-    int m_count = 0;
     mutable std::vector<const TilemapCell*> m_scan;
     mutable bool m_scanStale = false;
     CellBounds m_bounds;

@@ -59,7 +59,7 @@ std::string LevelCheck::Mechanics(const LevelGrid& grid) {
         {"teleports", [](CellKind k) { return CellRules::IsTeleport(k); }},
         {"spikes", [](CellKind k) { return k == CellKind::SPIKE; }},
         {"cannons", [](CellKind k) { return k >= CellKind::CANNON_FIRE_RIGHT && k <= CellKind::CANNON_FIRE_DOWN; }},
-        {"skulls", [](CellKind k) { return k >= CellKind::SKULL_FLYING_UP && k <= CellKind::SKULL_FLYING_RIGHT; }},
+        {"skulls", [](CellKind k) { return CellRules::IsSkull(k); }},
         {"rock heads", [](CellKind k) { return k == CellKind::ROCK_HEAD; }},
         {"timer walls", [](CellKind k) { return k == CellKind::TIMER_WALL; }},
         {"death zones", [](CellKind k) { return k == CellKind::DEATH_ZONE; }},

@@ -231,7 +231,7 @@ std::optional<LevelGrid> LevelGenerator::Propose(const PlannedLevel& plan, uint3
         (m.spikes > 0 && !has([](CellKind k) { return k == CellKind::SPIKE; })) ||
         (m.cannons > 0 && !has([](CellKind k) { return k >= CellKind::CANNON_FIRE_RIGHT && k <= CellKind::CANNON_FIRE_DOWN; })) ||
         (m.rockHeads > 0 && !has([](CellKind k) { return k == CellKind::ROCK_HEAD; })) ||
-        (m.skulls > 0 && !has([](CellKind k) { return k >= CellKind::SKULL_FLYING_UP && k <= CellKind::SKULL_FLYING_RIGHT; })) ||
+        (m.skulls > 0 && !has([](CellKind k) { return CellRules::IsSkull(k); })) ||
         (m.timerWalls > 0 && !has([](CellKind k) { return k == CellKind::TIMER_WALL; })) ||
         (m.deathZones > 0 && !has(CellRules::IsDeadly)))
         return std::nullopt;
