@@ -1,6 +1,7 @@
 // ScenarioRunner: checking script lines into commands and running them against the test host.
 #include "engine/host/ScenarioRunner.h"
 
+#include "engine/base/Json.h"
 #include "engine/host/Clickables.h"
 #include "engine/host/DumpPath.h"
 #include "engine/host/ScenarioDumps.h"
@@ -87,8 +88,12 @@ bool ScenarioRunner::Arguments(const ScenarioLine& line, size_t count, const cha
 }
 
 void ScenarioRunner::Print(nlohmann::ordered_json dump) {
-    m_out << dump.dump() << std::endl;
-    m_lastDump = std::move(dump);
+    const std::string text = JsonText(dump);
+    m_out << text << std::endl;
+    // Expects compare with what was printed, where bytes that are not UTF-8 have become U+FFFD.
+    std::string error;
+    std::optional<nlohmann::ordered_json> printed = ParseJson(text, "", error);
+    m_lastDump = printed ? std::move(*printed) : std::move(dump);
 }
 
 bool ScenarioRunner::Parse(const ScenarioLine& line, Command& out) {
@@ -256,9 +261,10 @@ bool ScenarioRunner::ParsePref(const ScenarioLine& line, Command& out) {
     // The rest of the line is the value; a JSON string literal allows blanks at the ends or an empty value.
     std::string value = line.Rest(4);
     if (value.size() >= 2 && value.front() == '"') {
-        const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(value, nullptr, false);
-        if (!parsed.is_string()) return Bad("bad string literal " + value);
-        value = parsed.get<std::string>();
+        std::string error;
+        const std::optional<nlohmann::ordered_json> parsed = ParseJson(value, "", error);
+        if (!parsed || !parsed->is_string()) return Bad("bad string literal " + value);
+        value = parsed->get<std::string>();
     }
     out.run = [key, value] {
         PlayerPrefs::SetString(key, value);
@@ -315,7 +321,7 @@ bool ScenarioRunner::ParseExpect(const ScenarioLine& line, Command& out) {
         const nlohmann::ordered_json* actual = DumpPath::Find(m_lastDump, path);
         if (!actual) return Fail(l, "expect " + path + " == " + text + " failed: the last dump has no " + path);
         if (DumpPath::Matches(*actual, expected)) return true;
-        return Fail(l, "expect " + path + " == " + text + " failed: it is " + actual->dump());
+        return Fail(l, "expect " + path + " == " + text + " failed: it is " + JsonText(*actual));
     };
     return true;
 }

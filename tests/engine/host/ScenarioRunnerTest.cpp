@@ -2,6 +2,7 @@
 #include "engine/host/ScenarioRunner.h"
 
 #include "HostScenes.h"
+#include "engine/base/Log.h"
 #include "engine/host/Clickables.h"
 #include "engine/host/ObjectProviders.h"
 #include "engine/host/StateProviders.h"
@@ -94,9 +95,27 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"pref_delete_and_clear", "pref set a int 1\npref set b int 2\npref delete a\ndump prefs\npref clear\ndump prefs", 0,
              "{\"b\":2}\n{}\n", ""},
         Case{"swipe_reaches_the_game", "swipe up\ndump state\nexpect frame == 6", 0, R"("frame":6)", ""},
+        // Text that is not UTF-8 is printed with U+FFFD in place of each bad byte, never aborting the run.
+        Case{"pref_not_utf8", "pref set s string \xff\xfe\ndump prefs\nexpect s == \"\xEF\xBF\xBD\xEF\xBF\xBD\"", 0,
+             "{\"s\":\"\xEF\xBF\xBD\xEF\xBF\xBD\"}", ""},
+        Case{"object_name_not_utf8", "dump object Bo\xc3x\nexpect found == false", 0,
+             "{\"name\":\"Bo\xEF\xBF\xBDx\",\"found\":false}", ""},
         Case{"log", "dump log\nexpect log.0.level == info\nexpect log.0.text == \"Scene \\\"First\\\" loaded.\"", 0,
              R"({"log":[{"level":"info","text":"Scene \"First\" loaded."})", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A log line may quote bytes of a broken file; the dump of the log still prints and runs on.
+TEST(ScenarioRunner, LogLinesThatAreNotUtf8AreDumped) {
+    host_test::RegisterScenes();
+    engine::TestHost host;
+    host.LoadScene("First");
+    engine::Log::Errorf("Tiled map refused: broken.tmj: data holds \"\xff\"");
+    std::ostringstream out;
+    std::ostringstream err;
+    engine::ScenarioRunner runner(host, out, err);
+    EXPECT_EQ(runner.RunText("dump log\nexpect log.1.level == error", "t.scn"), engine::ScenarioRunner::kPassed) << err.str();
+    EXPECT_NE(out.str().find("data holds \\\"\xEF\xBF\xBD\\\""), std::string::npos) << out.str();
+}
 
 TEST(ScenarioRunner, UnreadableScriptIsABadLine) {
     engine::TestHost host;
