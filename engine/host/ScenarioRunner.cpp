@@ -6,12 +6,12 @@
 #include "engine/host/DumpPath.h"
 #include "engine/host/ScenarioDumps.h"
 #include "engine/host/ScenarioLine.h"
+#include "engine/host/ScriptFile.h"
 #include "engine/host/TestHost.h"
 #include "engine/input/SwipeDirection.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 
-#include <fstream>
 #include <istream>
 #include <limits>
 #include <ostream>
@@ -28,6 +28,13 @@ bool AllDigits(const std::string& s) {
     return true;
 }
 
+/// A screen coordinate: a number a float holds with room to spare, far past any screen.
+std::optional<double> Coordinate(const std::string& word) {
+    const auto n = ScenarioLine::Number(word);
+    if (!n || *n < -1e6 || *n > 1e6) return std::nullopt;
+    return n;
+}
+
 bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -38,12 +45,13 @@ ScenarioRunner::ScenarioRunner(TestHost& host, std::ostream& out, std::ostream& 
     : m_host(host), m_out(out), m_err(err) {}
 
 int ScenarioRunner::RunFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        m_err << path << ": cannot read the script\n";
+    std::string text;
+    std::string error;
+    if (!ScriptFile::Read(path, text, error)) {
+        m_err << path << ": cannot read the script: " << error << "\n";
         return kBadLine;
     }
-    return Run(in, path);
+    return RunText(text, path);
 }
 
 int ScenarioRunner::RunText(const std::string& script, const std::string& name) {
@@ -60,6 +68,10 @@ int ScenarioRunner::Run(std::istream& script, const std::string& name) {
     m_parseLine = 0;
     while (std::getline(script, text)) {
         ++m_parseLine;
+        if (text.size() > ScriptFile::kMaxLineBytes) {
+            Bad("line longer than " + std::to_string(ScriptFile::kMaxLineBytes) + " bytes");
+            return kBadLine;
+        }
         const ScenarioLine line(text);
         if (line.IsBlankOrComment()) continue;
         Command c{m_parseLine, nullptr};
@@ -132,7 +144,8 @@ bool ScenarioRunner::ParseScene(const ScenarioLine& line, Command& out) {
 bool ScenarioRunner::ParseFrames(const ScenarioLine& line, Command& out) {
     if (!Arguments(line, 1, "frames N")) return false;
     const auto n = ScenarioLine::Int(line.word(1));
-    if (!n || *n < 0) return Bad("bad number of frames \"" + line.word(1) + "\"");
+    if (!n || *n < 0 || *n > kMaxFrames)
+        return Bad("bad number of frames \"" + line.word(1) + "\" (0 to " + std::to_string(kMaxFrames) + ")");
     out.run = [this, frames = *n]() {
         m_host.Step(frames);
         return true;
@@ -143,7 +156,8 @@ bool ScenarioRunner::ParseFrames(const ScenarioLine& line, Command& out) {
 bool ScenarioRunner::ParseWait(const ScenarioLine& line, Command& out) {
     if (!Arguments(line, 1, "wait SECONDS")) return false;
     const auto s = ScenarioLine::Number(line.word(1));
-    if (!s || *s < 0) return Bad("bad number of seconds \"" + line.word(1) + "\"");
+    if (!s || *s < 0 || *s > kMaxSeconds)
+        return Bad("bad number of seconds \"" + line.word(1) + "\" (0 to " + std::to_string(static_cast<int>(kMaxSeconds)) + ")");
     out.run = [this, seconds = *s]() {
         m_host.StepSeconds(seconds);
         return true;
@@ -166,12 +180,13 @@ bool ScenarioRunner::ParseDrag(const ScenarioLine& line, Command& out) {
     if (!Arguments(line, 5, "drag X0 Y0 X1 Y1 FRAMES")) return false;
     float v[4];
     for (size_t i = 0; i < 4; ++i) {
-        const auto n = ScenarioLine::Number(line.word(i + 1));
+        const auto n = Coordinate(line.word(i + 1));
         if (!n) return Bad("bad coordinate \"" + line.word(i + 1) + "\"");
         v[i] = static_cast<float>(*n);
     }
     const auto frames = ScenarioLine::Int(line.word(5));
-    if (!frames || *frames < 1) return Bad("bad number of frames \"" + line.word(5) + "\" (1 or more)");
+    if (!frames || *frames < 1 || *frames > kMaxFrames)
+        return Bad("bad number of frames \"" + line.word(5) + "\" (1 to " + std::to_string(kMaxFrames) + ")");
     out.run = [this, x0 = v[0], y0 = v[1], x1 = v[2], y1 = v[3], f = *frames]() {
         m_host.Drag(x0, y0, x1, y1, f);
         return true;
@@ -181,8 +196,8 @@ bool ScenarioRunner::ParseDrag(const ScenarioLine& line, Command& out) {
 
 bool ScenarioRunner::ParseTap(const ScenarioLine& line, Command& out) {
     if (!Arguments(line, 2, "tap X Y")) return false;
-    const auto x = ScenarioLine::Number(line.word(1));
-    const auto y = ScenarioLine::Number(line.word(2));
+    const auto x = Coordinate(line.word(1));
+    const auto y = Coordinate(line.word(2));
     if (!x) return Bad("bad coordinate \"" + line.word(1) + "\"");
     if (!y) return Bad("bad coordinate \"" + line.word(2) + "\"");
     out.run = [this, px = static_cast<float>(*x), py = static_cast<float>(*y)]() {

@@ -92,6 +92,11 @@ void TestHost::Step(int frames) {
 
 void TestHost::StepSeconds(double seconds) {
     if (!(seconds > 0.0)) return;
+    // Past a simulated day the frame count below would not fit its integer; no test needs more.
+    if (seconds > kMaxStepSeconds) {
+        Log::Warningf("StepSeconds: {} s is more than a simulated day; stepping {} s", seconds, kMaxStepSeconds);
+        seconds = kMaxStepSeconds;
+    }
     const double target = Time::time() + seconds;
     // Game time stands still while the time scale is 0; count real frames then, so a script always ends.
     const long long realFrames = static_cast<long long>(std::ceil(seconds / m_def.frameTime - 1e-9));

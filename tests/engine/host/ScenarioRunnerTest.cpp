@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -79,6 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"unknown_scene_index", "scene 2", 2, "", "unknown scene \"2\""},
         Case{"unknown_key", "key Hyper", 2, "", "unknown key \"Hyper\""},
         Case{"bad_swipe", "swipe sideways", 2, "", "bad swipe direction"},
+        // Runs past a simulated day are refused before anything runs, so a script can never run for hours.
+        Case{"frames_past_a_day", "frames 2147483647", 2, "", "t.scn:1: bad number of frames \"2147483647\" (0 to 5184000)"},
+        Case{"wait_past_a_day", "wait 1e9", 2, "", "t.scn:1: bad number of seconds \"1e9\" (0 to 86400)"},
+        Case{"wait_huge", "wait 1e308", 2, "", "bad number of seconds \"1e308\""},
+        Case{"drag_past_a_day", "drag 0 0 10 10 2000000000", 2, "", "bad number of frames \"2000000000\" (1 to 5184000)"},
+        Case{"tap_far_off_screen", "tap 1e30 5", 2, "", "bad coordinate \"1e30\""},
         Case{"drag_needs_a_frame", "drag 0 0 10 10 0", 2, "", "bad number of frames \"0\""},
         Case{"bad_int_pref", "pref set a int 1.5", 2, "", "bad int \"1.5\""},
         Case{"bad_pref_kind", "pref set a bool true", 2, "", "bad pref kind \"bool\""},
@@ -103,6 +111,31 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"log", "dump log\nexpect log.0.level == info\nexpect log.0.text == \"Scene \\\"First\\\" loaded.\"", 0,
              R"({"log":[{"level":"info","text":"Scene \"First\" loaded."})", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Paths that open but are no script: each is refused with exit 2, none is read without end.
+TEST(ScenarioRunner, UnreadableScriptsAreRefused) {
+    const std::string longLine = std::string(TREZMO_BINARY_DIR) + "/long-line.scn";
+    std::ofstream(longLine) << "dump state\n# " << std::string(5000, 'x') << "\n";
+    const struct {
+        std::string path;
+        const char* message;
+    } cases[] = {
+        {TREZMO_SOURCE_DIR "/tests/scenarios", "cannot read the script: it is a folder"},
+        {"/proc/self/mem", "cannot read the script: read failed: Input/output error"},
+        {"/dev/zero", "cannot read the script: line 1 is longer than 4096 bytes"},
+        {longLine, "cannot read the script: line 2 is longer than 4096 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine::TestHost host;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(engine::ScenarioRunner(host, out, err).RunFile(c.path), engine::ScenarioRunner::kBadLine);
+        EXPECT_NE(err.str().find(c.path + ": " + c.message), std::string::npos) << err.str();
+        EXPECT_EQ(out.str(), "");
+    }
+    std::remove(longLine.c_str());
+}
 
 // A log line may quote bytes of a broken file; the dump of the log still prints and runs on.
 TEST(ScenarioRunner, LogLinesThatAreNotUtf8AreDumped) {
