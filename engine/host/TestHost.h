@@ -15,6 +15,7 @@
 namespace engine {
 
 class GameObject;
+class HostFolder;
 class InputSystem;
 class World;
 
@@ -87,7 +88,7 @@ private:
     std::unique_ptr<World> m_world;
     InputSystem* m_input = nullptr;
     TestHostDef m_def;
-    std::string m_tempDir;
+    std::unique_ptr<HostFolder> m_folder;
     std::string m_prefsPath;
 };
 
