@@ -60,27 +60,37 @@ int ScenarioRunner::RunText(const std::string& script, const std::string& name) 
 }
 
 int ScenarioRunner::Run(std::istream& script, const std::string& name) {
+    std::vector<Command> commands;
+    if (!ParseAll(script, name, commands)) return kBadLine;
+    for (Command& c : commands)
+        if (!c.run()) return kFailed;
+    return kPassed;
+}
+
+int ScenarioRunner::CheckText(const std::string& script, const std::string& name) {
+    std::istringstream in(script);
+    std::vector<Command> commands;
+    return ParseAll(in, name, commands) ? kPassed : kBadLine;
+}
+
+bool ScenarioRunner::ParseAll(std::istream& script, const std::string& name, std::vector<Command>& commands) {
     m_name = name;
     m_sawDump = false;
     m_lastDump = nullptr;
-    std::vector<Command> commands;
     std::string text;
     m_parseLine = 0;
     while (std::getline(script, text)) {
         ++m_parseLine;
         if (text.size() > ScriptFile::kMaxLineBytes) {
-            Bad("line longer than " + std::to_string(ScriptFile::kMaxLineBytes) + " bytes");
-            return kBadLine;
+            return Bad("line longer than " + std::to_string(ScriptFile::kMaxLineBytes) + " bytes");
         }
         const ScenarioLine line(text);
         if (line.IsBlankOrComment()) continue;
         Command c{m_parseLine, nullptr};
-        if (!Parse(line, c)) return kBadLine;
+        if (!Parse(line, c)) return false;
         commands.push_back(std::move(c));
     }
-    for (Command& c : commands)
-        if (!c.run()) return kFailed;
-    return kPassed;
+    return true;
 }
 
 bool ScenarioRunner::Bad(const std::string& reason) {

@@ -53,6 +53,9 @@ public:
     int Run(std::istream& script, const std::string& name);
     /// Runs a script given as text.
     int RunText(const std::string& script, const std::string& name = "script");
+    /// Checks every line of a script given as text without running any: kPassed, or kBadLine after the
+    /// message.
+    int CheckText(const std::string& script, const std::string& name = "script");
     /// The document of the last dump (null before the first).
     const nlohmann::ordered_json& lastDump() const { return m_lastDump; }
 
@@ -64,6 +67,7 @@ private:
     };
     using Parser = bool (ScenarioRunner::*)(const ScenarioLine&, Command&);
 
+    bool ParseAll(std::istream& script, const std::string& name, std::vector<Command>& commands);
     bool Parse(const ScenarioLine& line, Command& out);
     bool ParseScene(const ScenarioLine& line, Command& out);
     bool ParseFrames(const ScenarioLine& line, Command& out);

@@ -137,6 +137,21 @@ TEST(ScenarioRunner, UnreadableScriptsAreRefused) {
     std::remove(longLine.c_str());
 }
 
+// Checking reads every line and runs none: what the fuzz target relies on to try any input quickly.
+TEST(ScenarioRunner, CheckingRunsNothing) {
+    host_test::RegisterScenes();
+    engine::TestHost host;
+    std::ostringstream out;
+    std::ostringstream err;
+    engine::ScenarioRunner runner(host, out, err);
+    EXPECT_EQ(runner.CheckText("frames 600\npref set a int 1\ndump state"), engine::ScenarioRunner::kPassed);
+    EXPECT_EQ(runner.CheckText("frames 6\nfrobnicate", "c.scn"), engine::ScenarioRunner::kBadLine);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "c.scn:2: unknown command \"frobnicate\"\n");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("a"));
+    EXPECT_EQ(runner.RunText("dump state\nexpect frame == 0"), engine::ScenarioRunner::kPassed) << err.str();
+}
+
 // A log line may quote bytes of a broken file; the dump of the log still prints and runs on.
 TEST(ScenarioRunner, LogLinesThatAreNotUtf8AreDumped) {
     host_test::RegisterScenes();
