@@ -2,9 +2,10 @@
 #pragma once
 
 // The basics every folder uses: the log, settings, the shared random generator, cached casts, the
-// user's data folder and the damped smoothing step.
+// user's data folder, where the game's data is, and the damped smoothing step.
 
 #include "engine/base/CachedCast.h"
+#include "engine/base/DataPaths.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
