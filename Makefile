@@ -1,10 +1,12 @@
-# Top-level commands: `make run`, `make test`, `make bench`; plain `make` builds build/trezmo.
+# Top-level commands: `make run`, `make test`, `make bench`, `make fuzz`, `make install PREFIX=...`,
+# `make package`; plain `make` builds build/trezmo.
 SHELL := bash
 JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test bench fuzz test-sanitize clean
+.PHONY: all deps configure build run test bench fuzz install package test-sanitize clean
 
 all: build
 
@@ -36,6 +38,14 @@ fuzz: build
 	    $(BUILD)/fuzz/corpus/$$n $$(cat $(BUILD)/fuzz/corpus/$$n.seeds) 2>&1 | grep -E "DONE|ERROR|SUMMARY|written"; \
 	  [ $${PIPESTATUS[0]} -eq 0 ]; \
 	done
+
+# The game in $(PREFIX)/bin, its data in $(PREFIX)/share/trezmo, a desktop entry and an icon; runs without the build.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+# A tarball of the same tree (build/trezmo-*.tar.gz) that runs from any folder it is unpacked in.
+package: build
+	cd $(BUILD) && cpack -G TGZ
 
 test-sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DTREZMO_SANITIZE=ON"

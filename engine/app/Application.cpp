@@ -1,10 +1,11 @@
 // Application: the run's mode, recorded URLs, frame rate and the application's identity.
 #include "engine/app/Application.h"
 
-#include "engine/app/World.h"
+#include "engine/base/DataPaths.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/base/UserData.h"
+#include "engine/loop/World.h"
 #include "engine/scene/SceneManager.h"
 
 #include <SDL.h>
@@ -75,7 +76,7 @@ bool Application::quitRequested() { return State().quit; }
 
 bool Application::isHeadless() { return State().headless; }
 
-std::string Application::dataPath() { return TREZMO_ASSET_DIR; }
+std::string Application::dataPath() { return DataPaths::Assets(); }
 
 std::string Application::persistentDataPath() {
     return State().persistentPath.empty() ? UserDataDir() : State().persistentPath;

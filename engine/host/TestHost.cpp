@@ -2,7 +2,6 @@
 #include "engine/host/TestHost.h"
 
 #include "engine/app/Application.h"
-#include "engine/app/World.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
@@ -10,6 +9,7 @@
 #include "engine/host/ScenarioDumps.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/InputSystem.h"
+#include "engine/loop/World.h"
 #include "engine/object/Objects.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer2D.h"
@@ -35,7 +35,7 @@ TestHost::TestHost(const TestHostDef& def) : m_def(def) {
     m_prefsPath = def.prefsPath.empty() ? (temp / "prefs.sqlite").string() : def.prefsPath;
     PlayerPrefs::Open(m_prefsPath);
 
-    m_world = std::make_unique<World>(WorldConfig{.headless = true, .frameTime = def.frameTime, .seed = def.seed});
+    m_world = std::make_unique<World>(WorldDef{.headless = true, .frameTime = def.frameTime, .seed = def.seed});
     m_input = &m_world->GetSubsystem<InputSystem>();
     m_input->SetScreenSize(screenSize());
     m_world->GetSubsystem<AudioSystem>(); // a headless world records sounds

@@ -1,7 +1,7 @@
 // TweenManager: the subsystem that makes, advances and stops tweens in the frame's tween phase.
 #pragma once
 
-#include "engine/app/Subsystem.h"
+#include "engine/loop/Subsystem.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/ShakeTween.h"
 #include "engine/tween/Tween.h"
@@ -38,9 +38,9 @@ public:
                                                    CheckDuration(duration)));
     }
     /// Shakes the position read by `get` around where it is when the shake starts, and puts it back there at the
-    /// end. See ShakeSettings for the parameters; the ease is linear unless set.
+    /// end. See ShakeDef for the parameters; the ease is linear unless set.
     template <class Getter, class Setter>
-    Tween Shake(Getter&& get, Setter&& set, float duration, const ShakeSettings& settings) {
+    Tween Shake(Getter&& get, Setter&& set, float duration, const ShakeDef& settings) {
         return Add(std::make_shared<ShakeTween>(std::function<glm::vec3()>(std::forward<Getter>(get)),
                                                 std::function<void(const glm::vec3&)>(std::forward<Setter>(set)),
                                                 CheckDuration(duration), settings));

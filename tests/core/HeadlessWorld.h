@@ -1,8 +1,8 @@
 // A headless world with an empty build list and a clean log capture, for the core tests.
 #pragma once
 
-#include "engine/app/World.h"
 #include "engine/base/Log.h"
+#include "engine/loop/World.h"
 #include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         engine::SceneManager::ClearBuildList();
         engine::Log::ClearCaptured();
-        m_World = std::make_unique<engine::World>(engine::WorldConfig{.headless = true});
+        m_World = std::make_unique<engine::World>(engine::WorldDef{.headless = true});
     }
     void TearDown() override {
         m_World.reset();
