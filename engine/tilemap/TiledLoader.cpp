@@ -166,8 +166,8 @@ bool ReadTileLayer(const Json& json, TiledMap& map, std::string& reason) {
     TiledLayer layer;
     layer.name = Text(json, "name");
     const std::string where = fmt::format("layer '{}'", layer.name);
-    if (!PositiveInt(json, "width", TiledLoader::kMaxCells, layer.width, reason) ||
-        !PositiveInt(json, "height", TiledLoader::kMaxCells, layer.height, reason)) {
+    if (!PositiveInt(json, "width", TiledLoader::kMaxSide, layer.width, reason) ||
+        !PositiveInt(json, "height", TiledLoader::kMaxSide, layer.height, reason)) {
         reason = where + ": " + reason;
         return false;
     }
@@ -224,8 +224,8 @@ bool ReadMapJson(const Json& json, const std::string& path, TiledMap& map, std::
         return false;
     }
     map.path = path;
-    if (!PositiveInt(json, "width", TiledLoader::kMaxCells, map.width, reason) ||
-        !PositiveInt(json, "height", TiledLoader::kMaxCells, map.height, reason) ||
+    if (!PositiveInt(json, "width", TiledLoader::kMaxSide, map.width, reason) ||
+        !PositiveInt(json, "height", TiledLoader::kMaxSide, map.height, reason) ||
         !PositiveInt(json, "tilewidth", 4096, map.tileWidth, reason) ||
         !PositiveInt(json, "tileheight", 4096, map.tileHeight, reason))
         return false;
