@@ -19,8 +19,9 @@ namespace engine {
 /// "http.caFile" (a PEM file, absolute or relative to the working folder) is ADDED to the system's trusted
 /// authorities, so the local payment centre's own CA can be trusted next to the public ones.
 ///
-/// Time-out: the setting "http.timeoutSeconds" (a number, 30 when absent or not above zero) bounds a whole
-/// exchange in real time; when it runs out the exchange ends as a network error.
+/// Time-out: `HttpRequest::timeoutSeconds`, else the setting "http.timeoutSeconds" (a number, 30 when absent
+/// or not above zero), bounds a whole exchange in real time; when it runs out the exchange ends as a
+/// network error.
 ///
 /// Headless runs: the virtual clock does not drive curl's time-outs, which run on real time. While
 /// exchanges are in flight, a headless frame's poll waits on the sockets (curl_multi_poll) until every

@@ -18,6 +18,8 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     /// Raw body, sent as it stands; a GET sends none.
     std::string body;
+    /// Real seconds the whole exchange may take; 0 or less: the setting "http.timeoutSeconds" (30 s).
+    double timeoutSeconds = 0;
 };
 
 } // namespace engine
