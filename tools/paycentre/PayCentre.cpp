@@ -32,6 +32,8 @@ std::vector<std::string> Expected(Route route) {
     return names;
 }
 
+constexpr long long kHangMilliseconds = 120000;
+
 const char* RouteName(Route r) { return r == Route::Paypal ? "paypal" : r == Route::CreditCard ? "credit_card" : "query"; }
 
 long long Now() {
@@ -161,7 +163,8 @@ void PayCentre::Routes() {
 
 PayCentre::Answered PayCentre::Play(const Fault& f, httplib::Response& res) {
     if (f.kind == "hang") {
-        Pause(-1);
+        // Bounded, so hung answers free the server's threads in a long run; no client waits this long.
+        Pause(kHangMilliseconds);
         res.status = 503;
         return Answered::Yes;
     }
