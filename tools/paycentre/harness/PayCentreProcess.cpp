@@ -55,7 +55,7 @@ void PayCentreProcess::Start(const PayCentreProcessDef& def) {
         return;
     }
     m_tempDir = pattern;
-    m_dataDir = m_tempDir + "/data";
+    m_dataDir = def.dataDir.empty() ? m_tempDir + "/data" : def.dataDir;
     std::vector<std::string> args = {def.executable.empty() ? std::string(TREZMO_PAYCENTRE_EXE) : def.executable,
                                      "--port", "0", "--data", m_dataDir, "--settings-out", settingsOverride()};
     for (const std::string& s : def.settingsFiles) args.insert(args.end(), {"--settings", s});

@@ -15,6 +15,7 @@ struct PayCentreProcessDef {
     std::vector<std::string> faults;        ///< fault lines (see README.md), given as --fault
     std::vector<std::string> settingsFiles; ///< settings to read the test key and secret from; empty: the shipped file
     std::string executable;                 ///< empty: the trezmo-paycentre built with the tests
+    std::string dataDir;                    ///< empty: a temporary folder of its own
     int startTimeoutMilliseconds = 15000;   ///< how long to wait for its first line
 };
 
