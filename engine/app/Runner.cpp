@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/World.h"
 #include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 #include "engine/host/ScenarioRunner.h"
 #include "engine/host/TestHost.h"
 #include "engine/input/Input.h"
@@ -47,6 +48,8 @@ int Runner::RunHeadless(const RunOptions& options) {
     def.seed = options.seed;
     def.prefsPath = options.prefsPath;
     TestHost host(def);
+    // The host reads the shipped defaults only; a given file (a local payment centre's) goes over them.
+    if (!options.settingsPath.empty()) Settings::Load(Settings::DefaultsPath(), options.settingsPath);
     if (!host.LoadScene(0)) return ScenarioRunner::kFailed;
     ScenarioRunner runner(host, std::cout, std::cerr);
     const int code = runner.RunFile(options.script);
@@ -61,6 +64,7 @@ int Runner::RunHeadless(const RunOptions& options) {
 int Runner::RunWindow(const RunOptions& options) {
     using Clock = std::chrono::steady_clock;
     Application::BeginRun(false);
+    if (!options.settingsPath.empty()) Settings::Load(Settings::DefaultsPath(), options.settingsPath);
     World world(WorldConfig{.headless = false, .frameTime = 1.0 / 60.0, .seed = options.seed});
 
     RenderDeviceDef def;
