@@ -159,7 +159,9 @@ HttpExchange HttpClient::Send(HttpRequest request) {
         HttpResult refused;
         refused.isNetworkError = true;
         refused.error = "unsupported address";
-        return HttpExchange::Finished(std::move(refused));
+        HttpExchange exchange = HttpExchange::Finished(std::move(refused));
+        Remember(request.method, request.url, exchange);
+        return exchange;
     }
     auto t = std::make_unique<Transfer>();
     t->state = std::make_shared<HttpExchange::State>();
@@ -200,6 +202,7 @@ HttpExchange HttpClient::Send(HttpRequest request) {
     t->headers = curl_slist_append(t->headers, "Expect:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headers);
     HttpExchange exchange(t->state);
+    Remember(t->method, t->url, exchange);
     m_impl->transfers.emplace(easy, std::move(t));
     curl_multi_add_handle(m_impl->multi, easy);
     m_impl->Perform();
@@ -239,6 +242,11 @@ void HttpClient::PollFor(int milliseconds) {
         curl_multi_poll(m_impl->multi, nullptr, 0, static_cast<int>(std::min<long long>(left, 50)), nullptr);
         m_impl->Perform();
     }
+}
+
+void HttpClient::Remember(const std::string& method, const std::string& url, const HttpExchange& exchange) {
+    m_history.push_back(Record{method, LoggableAddress(url), exchange.state()});
+    if (m_history.size() > kHistoryLength) m_history.pop_front();
 }
 
 std::size_t HttpClient::inFlight() const { return m_impl->transfers.size(); }

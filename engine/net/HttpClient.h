@@ -5,6 +5,7 @@
 #include "engine/net/HttpExchange.h"
 #include "engine/net/HttpRequest.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -32,8 +33,21 @@ namespace engine {
 /// moves the transfers on.
 class HttpClient : public Subsystem {
 public:
+    /// One exchange as the history keeps it (for `dump http`): the address without its query, which may carry
+    /// signed values, and the shared progress.
+    struct Record {
+        std::string method;
+        std::string address;
+        std::shared_ptr<const HttpExchange::State> state;
+    };
+    /// Exchanges kept in the history.
+    static constexpr std::size_t kHistoryLength = 500;
+
     /// Longest real wait of one headless frame for exchanges in flight.
     static constexpr int kHeadlessWaitMilliseconds = 250;
+
+    /// Runs before the web views in each phase, so they see this frame's answers.
+    int order() const override { return -500; }
 
     HttpClient();
     ~HttpClient() override;
@@ -63,12 +77,17 @@ public:
     /// Ends every exchange in flight as a network error "aborted".
     void AbortAll();
 
+    /// The latest exchanges sent (refused addresses included), oldest first.
+    const std::deque<Record>& history() const { return m_history; }
+
     /// Whether Poll may wait on the sockets (headless worlds); set by the world's mode on creation.
     void SetWaitsInPoll(bool waits) { m_waitsInPoll = waits; }
 
 private:
     struct Impl;
+    void Remember(const std::string& method, const std::string& url, const HttpExchange& exchange);
     std::unique_ptr<Impl> m_impl;
+    std::deque<Record> m_history;
     bool m_waitsInPoll = false;
 };
 

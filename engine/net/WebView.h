@@ -9,15 +9,18 @@
 namespace engine {
 
 /// One web page view. Create one with WebView::Create; the back end follows the run: a WebKitGTK window in
-/// a helper process when the game has a window, a page reader over HttpClient when it runs headless.
-/// Every notification comes on the main thread, in the frame's routine phase.
+/// a helper process when the game has a window (HelperWebView), a page reader over HttpClient when it runs
+/// headless (HeadlessWebView). Every notification comes on the main thread, in the frame's routine phase;
+/// a world must exist while views live (WebViewSystem polls them).
 class WebView {
 public:
     /// Called for every page that starts loading, with the address the navigation asks for (a redirect
     /// is a new page start), before that page has loaded.
     using PageStarted = std::function<void(const std::string& url)>;
 
-    virtual ~WebView() = default;
+    virtual ~WebView();
+    WebView(const WebView&) = delete;
+    WebView& operator=(const WebView&) = delete;
 
     /// A view for this run's mode (desktop helper window or headless reader); never null. Closing it, or
     /// destroying it, ends its window.
@@ -47,19 +50,27 @@ public:
     virtual bool visible() const = 0;
     /// True once Close was called (or the window was closed by the player).
     virtual bool closed() const = 0;
+    /// The texts Click can act on in the current page: buttons first, then links.
+    virtual std::vector<std::string> clickables() const = 0;
+    /// Moves loading on; WebViewSystem calls it every frame in the routine phase.
+    virtual void Poll() = 0;
 
     /// The view shown last and not yet closed, or nullptr (the scenario runner's `web` commands act on it).
     static WebView* Current();
+    /// Every view alive, oldest first.
+    static const std::vector<WebView*>& All();
 
 protected:
     WebView();
-    /// Back ends call this for every page start.
-    void NotifyPageStarted(const std::string& url);
+    /// Back ends call this for every page start. It returns false when the callback closed or destroyed the
+    /// view, and then the back end must not touch its members again.
+    bool NotifyPageStarted(const std::string& url);
     /// Back ends call this from Show and Close to keep Current() right.
     void MarkShown(bool shown);
 
 private:
     PageStarted m_pageStarted;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true); // false once destroyed
 };
 
 } // namespace engine
