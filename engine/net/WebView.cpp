@@ -3,8 +3,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/World.h"
-#include "engine/net/HeadlessWebView.h"
-#include "engine/net/HelperWebView.h"
+#include "engine/net/detail/HeadlessWebView.h"
+#include "engine/net/detail/HelperWebView.h"
 #include "engine/net/WebViewSystem.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "engine/base/Settings.h"
 #include "engine/host/ScenarioRunner.h"
 #include "engine/host/TestHost.h"
-#include "engine/net/HeadlessWebView.h"
+#include "engine/net/detail/HeadlessWebView.h"
 #include "engine/net/HttpClient.h"
 #include "tests/engine/net/SignedRequests.h"
 #include "tools/paycentre/harness/PayCentreProcess.h"

@@ -1,5 +1,5 @@
 // HtmlPage: title, visible text, links, forms and buttons read from markup, broken markup included.
-#include "engine/net/HtmlPage.h"
+#include "engine/net/detail/HtmlPage.h"
 
 #include <gtest/gtest.h>
 

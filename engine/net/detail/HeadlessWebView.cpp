@@ -1,5 +1,5 @@
 // HeadlessWebView: navigation over HttpClient, redirects as page starts, and clicks on links and form buttons.
-#include "engine/net/HeadlessWebView.h"
+#include "engine/net/detail/HeadlessWebView.h"
 
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"

@@ -1,7 +1,7 @@
 // HeadlessWebView: the web view of headless runs, reading pages through HttpClient and following their links.
 #pragma once
 
-#include "engine/net/HtmlPage.h"
+#include "engine/net/detail/HtmlPage.h"
 #include "engine/net/HttpExchange.h"
 #include "engine/net/WebView.h"
 

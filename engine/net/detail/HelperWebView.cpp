@@ -1,5 +1,5 @@
 // HelperWebView: starting the WebKitGTK helper, the line protocol on its pipes, and ending it.
-#include "engine/net/HelperWebView.h"
+#include "engine/net/detail/HelperWebView.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"

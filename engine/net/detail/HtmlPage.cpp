@@ -1,5 +1,5 @@
 // HtmlPage: scanning tags and text, collecting links, forms and buttons.
-#include "engine/net/HtmlPage.h"
+#include "engine/net/detail/HtmlPage.h"
 
 #include <cctype>
 #include <cstdlib>
