@@ -1,0 +1,88 @@
+// The top-up screen without a centre: packs, the confirmation panel, the local id and the support mail.
+#include "tests/purchases/TopUpFixture.h"
+
+#include "core/PrefKeys.h"
+
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <climits>
+
+namespace topup_test {
+namespace {
+
+using TopUpScreen = TopUpFixture;
+
+TEST_F(TopUpScreen, EachPackFillsTheConfirmationPanelAndTheLastChoiceWins) {
+    StartGame();
+    engine::PlayerPrefs::SetInt("prefs_current_coins", 35);
+    OpenTopUp();
+    EXPECT_EQ(State()["confirm"], false);
+    EXPECT_EQ(State()["balanceText"], "35");
+    const struct {
+        int pack;
+        const char* price;
+        int coins;
+        const char* after;
+    } cases[] = {{1, "$1", 100, "135"}, {2, "$5", 550, "585"}, {3, "$10", 1200, "1235"}, {4, "$20", 2600, "2635"}};
+    for (const auto& c : cases) {
+        Click("TopUpPack" + std::to_string(c.pack));
+        EXPECT_EQ(State()["confirm"], true);
+        EXPECT_EQ(State()["depositText"], c.price);
+        EXPECT_EQ(Ctrl().shouldAddCoinNum, c.coins);
+        EXPECT_EQ(State()["finalCoinText"], c.after);
+    }
+    // The balance after is the one when the pack was chosen; it is not refreshed while the panel stays open.
+    engine::PlayerPrefs::SetInt("prefs_current_coins", 1000);
+    host->Step(5);
+    EXPECT_EQ(State()["finalCoinText"], "2635");
+    Click("TopUpConfirmClose");
+    EXPECT_EQ(State()["confirm"], false);
+}
+
+TEST_F(TopUpScreen, TheBalanceAfterBuyingSaturates) {
+    StartGame();
+    engine::PlayerPrefs::SetInt("prefs_current_coins", INT_MAX - 1);
+    OpenTopUp();
+    Click("TopUpPack4");
+    EXPECT_EQ(State()["finalCoinText"], std::to_string(INT_MAX));
+}
+
+TEST_F(TopUpScreen, TheLocalIdIsWrittenOnceWhenAbsent) {
+    StartGame();
+    OpenTopUp();
+    const int first = engine::PlayerPrefs::GetInt(PrefKeys::PLAYER_LOCAL_ID, 0);
+    EXPECT_GT(first, 1700000000);
+    engine::PlayerPrefs::SetInt(PrefKeys::PLAYER_LOCAL_ID, 12345);
+    OpenTopUp();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::PLAYER_LOCAL_ID, 0), 12345);
+}
+
+TEST_F(TopUpScreen, ContactOpensTheSupportMailWithDeviceAndVersion) {
+    EXPECT_EQ(PaymentCtrl::ContactMailUrl("support@kelvo.example", "pc 7", "1.0.0"),
+              "mailto:support@kelvo.example?subject=Hello%20Dovrik1.0.0&body=%0D%0ADevice:pc%207%0D%0ASystem:1.0.0%0D%0A");
+    StartGame();
+    OpenTopUp();
+    Click("TopUpContactButton");
+    ASSERT_FALSE(engine::Application::openedUrls().empty());
+    const std::string url = engine::Application::openedUrls().back();
+    EXPECT_EQ(url, PaymentCtrl::ContactMailUrl("support@kelvo.example", engine::Application::deviceName(),
+                                               engine::Application::version()));
+    EXPECT_TRUE(engine::Log::Contains(url));
+}
+
+TEST_F(TopUpScreen, TheAppSecretNeverReachesTheLogOrTheStore) {
+    StartGame();
+    OpenTopUp();
+    Click("TopUpPack1");
+    Click("TopUpPayButton");  // no centre: the exchange fails
+    ASSERT_TRUE(StepUntil([this] { return State()["failure"].get<bool>(); }, 20));
+    const std::string secret = "sZ77d4ZaS82ZRbF8PQQlvFMO9NYoQOKM";
+    for (const auto& line : engine::Log::Captured()) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+    EXPECT_EQ(host->prefs().dump().find(secret), std::string::npos);
+    EXPECT_TRUE(engine::Log::Contains("web err "));
+}
+
+} // namespace
+} // namespace topup_test
