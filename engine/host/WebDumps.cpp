@@ -1,7 +1,7 @@
 // WebDumps: the current web view and the HTTP history as JSON.
 #include "engine/host/WebDumps.h"
 
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/WebView.h"
 

@@ -1,7 +1,7 @@
 // HttpClient: libcurl multi transfers, their certificate checks and time-outs, and the frame's poll.
 #include "engine/net/HttpClient.h"
 
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/net/Url.h"

@@ -1,7 +1,7 @@
 // HttpClient: HTTPS requests over libcurl's multi interface, driven by the frame on the main thread.
 #pragma once
 
-#include "engine/app/Subsystem.h"
+#include "engine/loop/Subsystem.h"
 #include "engine/net/HttpExchange.h"
 #include "engine/net/HttpRequest.h"
 

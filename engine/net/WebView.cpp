@@ -2,7 +2,7 @@
 #include "engine/net/WebView.h"
 
 #include "engine/app/Application.h"
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/net/detail/HeadlessWebView.h"
 #include "engine/net/detail/HelperWebView.h"
 #include "engine/net/WebViewSystem.h"

@@ -1,7 +1,7 @@
 // WebViewSystem: the subsystem that moves every live web view on in the frame's routine phase.
 #pragma once
 
-#include "engine/app/Subsystem.h"
+#include "engine/loop/Subsystem.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // HttpClient against the local payment centre over real HTTPS: answers, failures, trust and the frame's wait.
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/base/Settings.h"
 #include "engine/host/TestHost.h"
 #include "engine/net/HttpClient.h"
