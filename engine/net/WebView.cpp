@@ -40,6 +40,10 @@ std::unique_ptr<WebView> WebView::Create() {
     return std::make_unique<HelperWebView>(HelperWebView::DefaultHelperPath());
 }
 
+std::unique_ptr<WebView> WebView::CreateDesktop(const std::string& helperPath) {
+    return std::make_unique<HelperWebView>(helperPath.empty() ? HelperWebView::DefaultHelperPath() : helperPath);
+}
+
 WebView* WebView::Current() { return Shown().empty() ? nullptr : Shown().back(); }
 
 const std::vector<WebView*>& WebView::All() { return Live(); }

@@ -25,6 +25,9 @@ public:
     /// A view for this run's mode (desktop helper window or headless reader); never null. Closing it, or
     /// destroying it, ends its window.
     static std::unique_ptr<WebView> Create();
+    /// A desktop view whatever the run's mode: the WebKitGTK helper at `helperPath` ("" = the one beside
+    /// the executable). Tests of the desktop back end use it under a display server.
+    static std::unique_ptr<WebView> CreateDesktop(const std::string& helperPath = "");
 
     /// Sets the page-start callback (replacing any earlier one).
     void SetPageStarted(PageStarted callback) { m_pageStarted = std::move(callback); }
@@ -54,6 +57,9 @@ public:
     virtual std::vector<std::string> clickables() const = 0;
     /// Moves loading on; WebViewSystem calls it every frame in the routine phase.
     virtual void Poll() = 0;
+    /// Waits up to `milliseconds` of real time for the back end to have news, then polls (tests and tools
+    /// that run no frames use it as their loop).
+    virtual void WaitAndPoll(int milliseconds) = 0;
 
     /// The view shown last and not yet closed, or nullptr (the scenario runner's `web` commands act on it).
     static WebView* Current();

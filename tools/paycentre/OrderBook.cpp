@@ -63,7 +63,8 @@ bool OrderBook::Open(const std::string& path, std::string& error) {
         return false;
     }
     sqlite3_busy_timeout(m_db, 5000); // another centre on the same folder may be writing
-    if (!Exec("PRAGMA journal_mode=WAL") ||
+    // WAL with NORMAL sync stays consistent after a crash and spares an fsync per request.
+    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") ||
         !Exec("CREATE TABLE IF NOT EXISTS orders (order_no TEXT PRIMARY KEY, app_order_id TEXT UNIQUE NOT NULL, "
               "app_user_id TEXT NOT NULL, route TEXT NOT NULL, amount INTEGER NOT NULL, state TEXT NOT NULL, "
               "queries INTEGER NOT NULL DEFAULT 0, card_last4 TEXT NOT NULL DEFAULT '', created INTEGER NOT NULL)") ||

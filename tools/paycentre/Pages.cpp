@@ -9,7 +9,7 @@ std::string Page(const std::string& title, const std::string& body) {
            "</title><meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><style>"
            "body{font-family:sans-serif;background:#1f2430;color:#f4f4f4;text-align:center;padding:2em}"
            ".card{background:#2c3344;border-radius:16px;padding:1.5em;max-width:26em;margin:auto}"
-           "button{font-size:1.2em;border:0;border-radius:12px;padding:.6em 2em;margin:.4em}"
+           "button{font-size:1.2em;font-weight:bold;border:0;border-radius:12px;padding:.6em 2em;margin:.4em;min-width:9em}"
            ".ok{background:#3cc7a5;color:#10231e}.no{background:#5a6378;color:#fff}"
            "</style></head><body><div class=\"card\">" + body + "</div></body></html>\n";
 }

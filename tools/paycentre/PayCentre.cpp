@@ -89,6 +89,8 @@ bool PayCentre::Start(std::string& error) {
         error = "the server certificate or key in " + m_config.dataDir + " could not be loaded";
         return false;
     }
+    // Headers and body go out in separate writes; without this, Nagle's wait meets the client's delayed ACK.
+    m_server->set_tcp_nodelay(true);
     Routes();
     AdminRoutes();
     if (m_config.port == 0) {

@@ -78,6 +78,11 @@ void HeadlessWebView::Poll() {
     m_page = HtmlPage::Parse(r.text);
 }
 
+void HeadlessWebView::WaitAndPoll(int milliseconds) {
+    if (m_pending) HttpClient::Current().PollFor(milliseconds);
+    Poll();
+}
+
 std::vector<std::string> HeadlessWebView::clickables() const {
     std::vector<std::string> out;
     for (const auto& b : m_page.buttons()) out.push_back(b.text);

@@ -37,6 +37,8 @@ public:
 
     /// Finishes a load whose answer is in (called each frame by WebViewSystem).
     void Poll() override;
+    /// Lets the HTTP client wait up to `milliseconds` for the page, then polls.
+    void WaitAndPoll(int milliseconds) override;
 
 private:
     void Navigate(const std::string& method, const std::string& url, const std::string& body, int redirects);

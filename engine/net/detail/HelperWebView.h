@@ -38,8 +38,8 @@ public:
 
     /// Reads what the helper said and reports it (called each frame by WebViewSystem); never blocks.
     void Poll() override;
-    /// Waits up to `milliseconds` for the helper to say something, then polls (tests use it as their loop).
-    void WaitAndPoll(int milliseconds);
+    /// Waits up to `milliseconds` for the helper to say something, then polls.
+    void WaitAndPoll(int milliseconds) override;
     /// True while the helper process runs.
     bool helperRunning() const { return m_pid > 0; }
 
