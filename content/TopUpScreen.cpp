@@ -102,13 +102,14 @@ void BuildConfirmPanel(engine::Transform* canvas, PaymentCtrl& ctrl) {
 void BuildPaymentPanel(engine::Transform* canvas, PaymentCtrl& ctrl) {
     engine::RectTransform* root = Overlay(TopUpScreen::PAYMENT_PANEL, canvas);
     ctrl.paymentPanel = &root->gameObject();
-    engine::RectTransform* panel = P::Rect("TopUpPaymentCard", root, kCentre, {900.0f, 700.0f});
+    // Larger than the confirmation card, so its close button is the only one in sight while a page is open.
+    engine::RectTransform* panel = P::Rect("TopUpPaymentCard", root, kCentre, {960.0f, 1100.0f});
     P::CardOn(panel, "sprites/ui/panel.svg", 70.0f)->SetRaycastTarget(true);
-    P::ImageOn(P::Rect("TopUpSecureIcon", panel, kTop, {220.0f, 220.0f}, {0.0f, -230.0f}), "sprites/topup/secure.svg")
+    P::Label(P::Rect("TopUpPaymentTitle", panel, kTop, {760.0f, 110.0f}, {0.0f, -85.0f}), "Secure payment page", 58, true);
+    P::ImageOn(P::Rect("TopUpSecureIcon", panel, kTop, {280.0f, 280.0f}, {0.0f, -380.0f}), "sprites/topup/secure.svg")
         ->SetPreserveAspect(true);
-    P::Label(P::Rect("TopUpPaymentTitle", panel, kTop, {800.0f, 90.0f}, {0.0f, -410.0f}), "Secure payment page", 54, true);
-    P::Label(P::Rect("TopUpPaymentHint", panel, kTop, {800.0f, 140.0f}, {0.0f, -530.0f}),
-             "Finish paying on the payment page.\nYour coins arrive as soon as it is paid.", 38, false, P::MUTED);
+    P::Label(P::Rect("TopUpPaymentHint", panel, kTop, {860.0f, 160.0f}, {0.0f, -650.0f}),
+             "Finish paying on the payment page.\nYour coins arrive as soon as it is paid.", 40, false, P::MUTED);
     // Its click listeners stay empty while a page is open: a pointer released over it ends the page.
     P::ButtonOn(P::Rect(PaymentCtrl::CLOSE_BUTTON_NAME, panel, {1.0f, 1.0f}, {120.0f, 120.0f}, {-40.0f, -40.0f}),
                 "sprites/ui/button_close.svg", nullptr);
@@ -119,9 +120,12 @@ void BuildPaymentPanel(engine::Transform* canvas, PaymentCtrl& ctrl) {
 void BuildWaiting(engine::Transform* canvas, PaymentCtrl& ctrl) {
     engine::RectTransform* root = Overlay(TopUpScreen::WAITING, canvas);
     ctrl.waitingObj = &root->gameObject();
-    P::ImageOn(P::Rect("TopUpWaitingIcon", root, kCentre, {240.0f, 240.0f}, {0.0f, 80.0f}), "sprites/topup/waiting.svg")
+    // On a card of its own, so the ring never reads as part of the panel under it.
+    engine::RectTransform* card = P::Rect("TopUpWaitingCard", root, kCentre, {560.0f, 480.0f});
+    P::CardOn(card, "sprites/ui/panel_small.svg", 70.0f);
+    P::ImageOn(P::Rect("TopUpWaitingIcon", card, kCentre, {220.0f, 220.0f}, {0.0f, 50.0f}), "sprites/topup/waiting.svg")
         ->SetPreserveAspect(true);
-    P::Label(P::Rect("TopUpWaitingText", root, kCentre, {800.0f, 90.0f}, {0.0f, -120.0f}), "Please wait", 54, true);
+    P::Label(P::Rect("TopUpWaitingText", card, kCentre, {500.0f, 90.0f}, {0.0f, -140.0f}), "Please wait", 54, true);
     root->gameObject().SetActive(false);
 }
 
@@ -134,7 +138,7 @@ void BuildFailPanel(engine::Transform* canvas, PaymentCtrl& ctrl) {
         ->SetPreserveAspect(true);
     P::Label(P::Rect("TopUpFailTitle", panel, kTop, {760.0f, 90.0f}, {0.0f, -330.0f}), "Top-up failed", 58, true);
     P::Label(P::Rect("TopUpFailHint", panel, kTop, {760.0f, 110.0f}, {0.0f, -430.0f}),
-             "No coins were added. Please try again later.", 38, false, P::MUTED);
+             "No coins were added. Try again later.", 38, false, P::MUTED);
     ctrl.depositFailCloseBtn = P::PillButton(TopUpScreen::FAIL_CLOSE, panel, kBottom, {360.0f, 120.0f}, {0.0f, 110.0f},
                                              P::PILL_ON, "OK", 52, nullptr);
 }
@@ -165,7 +169,7 @@ void TopUpScreen::Build(engine::Scene&) {
         engine::Text* contact = nullptr;
         ctrl.contactUsBtn = P::PillButton(CONTACT_BUTTON, canvas, kBottom, {520.0f, 120.0f}, {0.0f, 170.0f}, P::PILL_OFF,
                                           "Contact us", 46, nullptr, &contact);
-        P::ImageOn(P::Rect("TopUpContactIcon", &ctrl.contactUsBtn->transform(), {0.0f, 0.5f}, {90.0f, 90.0f}, {40.0f, 0.0f}),
+        P::ImageOn(P::Rect("TopUpContactIcon", &ctrl.contactUsBtn->transform(), {0.0f, 0.5f}, {90.0f, 90.0f}, {70.0f, 0.0f}),
                    "sprites/topup/button_mail.svg")
             ->SetPreserveAspect(true);
         BuildConfirmPanel(canvas, ctrl);

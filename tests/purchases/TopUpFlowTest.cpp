@@ -197,11 +197,12 @@ TEST_F(TopUpFlow, TheCloseButtonOverThePageStartsTheCheck) {
     StartCentre({"query status 1"});
     StartGame();
     OpenTopUp();
-    // Before any page the close button's place answers nothing.
-    host->Tap(950.0f, 1270.0f);
+    // The close button over the page sits at (980, 1470) on a 1080 x 1920 screen. Before any page its place
+    // answers nothing.
+    host->Tap(980.0f, 1470.0f);
     EXPECT_EQ(Ctrl().queriesSent(), 0);
     ASSERT_TRUE(BuyUntilPageOpen(1));
-    host->Tap(950.0f, 1270.0f);
+    host->Tap(980.0f, 1470.0f);
     EXPECT_EQ(Ctrl().currentWebView, nullptr);
     EXPECT_EQ(State()["paying"], false);
     EXPECT_EQ(Ctrl().queriesSent(), 1);
