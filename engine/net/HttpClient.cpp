@@ -66,10 +66,9 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 CURLcode OnSslContext(CURL*, void* sslContext, void* user) {
     const auto* t = static_cast<const Transfer*>(user);
     X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
-    if (!store || X509_STORE_load_locations(store, t->caFile.c_str(), nullptr) != 1) {
+    // An unreadable file adds nothing: the system's authorities still decide, so the local centre is refused.
+    if (!store || X509_STORE_load_locations(store, t->caFile.c_str(), nullptr) != 1)
         Log::Errorf("HTTP: the CA file {} could not be read; only the system's authorities are trusted", t->caFile);
-        return CURLE_SSL_CACERT_BADFILE;
-    }
     return CURLE_OK;
 }
 

@@ -19,13 +19,19 @@ constexpr const char* kKey = "TestKey0123456ab";
 constexpr const char* kSecret = "TestSecret0123456789abcdefABCDEF";
 constexpr const char* kJson = "application/json;charset=utf-8";
 
+/// The centre's settings with the test key and secret, written once and removed when the program ends.
 std::string SettingsFile() {
-    static const std::string path = [] {
-        const auto p = std::filesystem::temp_directory_path() / ("paycentre-test-settings-" + std::to_string(getpid()) + ".json");
-        std::ofstream(p) << Json{{"payment", {{"testAppKey", kKey}, {"testAppSecret", kSecret}}}}.dump();
-        return p.string();
-    }();
-    return path;
+    struct File {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("paycentre-test-settings-" + std::to_string(getpid()) + ".json");
+        File() { std::ofstream(path) << Json{{"payment", {{"testAppKey", kKey}, {"testAppSecret", kSecret}}}}.dump(); }
+        ~File() {
+            std::error_code ec;
+            std::filesystem::remove(path, ec);
+        }
+    };
+    static const File file;
+    return file.path.string();
 }
 
 std::string Encode(const std::string& s) {

@@ -1,5 +1,6 @@
 // HttpClient against the local payment centre over real HTTPS: answers, failures, trust and the frame's wait.
 #include "engine/loop/World.h"
+#include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/host/TestHost.h"
 #include "engine/net/HttpClient.h"
@@ -140,6 +141,7 @@ TEST_F(HttpClientTest, AnUnreadableCaFileTrustsNothingMore) {
     engine::Settings::Set("http.caFile", "no/such/ca.pem");
     const HttpResult r = Run(HttpClient::Current().Get(Centre().baseUrl() + "/admin/stats"));
     EXPECT_TRUE(r.isNetworkError);
+    EXPECT_TRUE(engine::Log::Contains("could not be read", engine::LogLevel::Error));
 }
 
 TEST_F(HttpClientTest, OnlyHttpAndHttpsAddressesAreSent) {
