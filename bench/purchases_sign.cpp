@@ -3,8 +3,6 @@
 #include "purchases/PaymentRequests.h"
 #include "purchases/PaymentSignature.h"
 
-#include "engine/base/Random.h"
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -14,7 +12,6 @@ constexpr const char* kSecret = "sZ77d4ZaS82ZRbF8PQQlvFMO9NYoQOKM";
 
 // A pay-page create request from a fresh nonce and order id, signed, to its body text.
 void BM_SignedCreateBody(benchmark::State& state) {
-    engine::Random::Seed(1);
     for (auto _ : state) {
         auto base = PaymentRequests::BaseJsonData(1767225600, PaymentIds::Nonce(), kKey, 1767225000);
         auto request = PaymentRequests::PayPageCreate(std::move(base), PaymentIds::OrderIdOf(1767225600123.0, PaymentIds::OrderIdDraw()),
@@ -26,7 +23,6 @@ BENCHMARK(BM_SignedCreateBody);
 
 // A status query, signed, to its query string.
 void BM_SignedStatusQuery(benchmark::State& state) {
-    engine::Random::Seed(1);
     for (auto _ : state) {
         auto request = PaymentRequests::StatusQuery(PaymentRequests::BaseJsonData(1767225600, PaymentIds::Nonce(), kKey, 1767225000),
                                                     "P20260101000042", kSecret);

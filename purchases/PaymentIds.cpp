@@ -1,11 +1,28 @@
 // PaymentIds: nearest-even rounding, the nonce alphabet and the order-id layouts.
 #include "purchases/PaymentIds.h"
 
-#include "engine/base/Random.h"
-
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <random>
+
+namespace {
+
+// Nonces and order-id draws never come from the game's seedable generator: a run with a fixed seed would
+// send the same nonces again, which the centre refuses as replays. The device's entropy seeds this one.
+std::mt19937_64& Draws() {
+    static std::mt19937_64 generator = [] {
+        std::random_device device;
+        std::seed_seq seed{device(), device(), device(), device()};
+        return std::mt19937_64(seed);
+    }();
+    return generator;
+}
+
+// A uniform integer in [low, high).
+int Draw(int low, int high) { return std::uniform_int_distribution<int>(low, high - 1)(Draws()); }
+
+} // namespace
 
 int64_t PaymentIds::NearestEven(double value) {
     if (std::isnan(value)) return 0;
@@ -28,10 +45,10 @@ int32_t PaymentIds::TimeStampOf(double unixSeconds) {
 
 std::string PaymentIds::Nonce() {
     static constexpr char kAlphabet[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    const int length = engine::Random::Range(7, 20);
+    const int length = Draw(7, 20);
     std::string nonce;
     nonce.reserve(static_cast<size_t>(length));
-    for (int i = 0; i < length; ++i) nonce += kAlphabet[engine::Random::Range(0, 36)];
+    for (int i = 0; i < length; ++i) nonce += kAlphabet[Draw(0, 36)];
     return nonce;
 }
 
@@ -40,7 +57,7 @@ std::string PaymentIds::OrderIdOf(double unixMilliseconds, int32_t draw) {
     return std::to_string(millis + static_cast<int64_t>(draw < 0 ? 0 : draw));
 }
 
-int32_t PaymentIds::OrderIdDraw() { return engine::Random::Range(0, std::numeric_limits<int32_t>::max()); }
+int32_t PaymentIds::OrderIdDraw() { return Draw(0, std::numeric_limits<int32_t>::max()); }
 
 std::string PaymentIds::OrderIdCreditOf(const std::tm& utc, int32_t draw, int32_t localId) {
     return std::to_string(utc.tm_year + 1900) + TimeNormal(utc.tm_mon + 1) + TimeNormal(utc.tm_mday) + "-" +
@@ -48,7 +65,7 @@ std::string PaymentIds::OrderIdCreditOf(const std::tm& utc, int32_t draw, int32_
            "-" + std::to_string(localId);
 }
 
-int32_t PaymentIds::OrderIdCreditDraw() { return engine::Random::Range(1000000, 9999999); }
+int32_t PaymentIds::OrderIdCreditDraw() { return Draw(1000000, 9999999); }
 
 std::string PaymentIds::TimeNormal(int theNum) {
     return theNum <= 9 ? "0" + std::to_string(theNum) : std::to_string(theNum);

@@ -23,7 +23,6 @@ TEST(PaymentIds, TimestampTakesTheNearestSecondAndHalvesToEven) {
 }
 
 TEST(PaymentIds, NonceHasSevenToNineteenDigitsOrLowerCaseLetters) {
-    engine::Random::Seed(7);
     const std::regex shape("[0-9a-z]{7,19}");
     std::set<size_t> lengths;
     std::set<char> characters;
@@ -38,6 +37,14 @@ TEST(PaymentIds, NonceHasSevenToNineteenDigitsOrLowerCaseLetters) {
     EXPECT_EQ(characters.size(), 36u);
 }
 
+TEST(PaymentIds, NoncesDoNotFollowTheGamesSeed) {
+    // A repeatable run seeds the game's generator the same way every time; nonces must differ all the same.
+    engine::Random::Seed(1);
+    const std::string first = PaymentIds::Nonce();
+    engine::Random::Seed(1);
+    EXPECT_NE(PaymentIds::Nonce(), first);
+}
+
 TEST(PaymentIds, PayPageOrderIdIsMillisecondsPlusTheDraw) {
     const struct {
         double millis;
@@ -50,7 +57,6 @@ TEST(PaymentIds, PayPageOrderIdIsMillisecondsPlusTheDraw) {
         {1767225600123.0, 2147483646, "1769373083769"},
     };
     for (const auto& c : cases) EXPECT_EQ(PaymentIds::OrderIdOf(c.millis, c.draw), c.expected);
-    engine::Random::Seed(3);
     for (int i = 0; i < 1000; ++i) {
         const int32_t draw = PaymentIds::OrderIdDraw();
         ASSERT_GE(draw, 0);
@@ -71,7 +77,6 @@ TEST(PaymentIds, CardOrderIdHasFourFieldsWithSevenRandomDigits) {
     t.tm_mday = 31;
     t.tm_hour = 0;
     EXPECT_EQ(PaymentIds::OrderIdCreditOf(t, 9999998, 1767225000), "20261231-000409-9999998-1767225000");
-    engine::Random::Seed(5);
     const std::regex shape("[0-9]{8}-[0-9]{6}-[0-9]{7}-0");
     for (int i = 0; i < 500; ++i)
         ASSERT_TRUE(std::regex_match(PaymentIds::OrderIdCreditOf(t, PaymentIds::OrderIdCreditDraw(), 0), shape));

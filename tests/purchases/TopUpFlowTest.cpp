@@ -93,9 +93,10 @@ TEST_F(TopUpFlow, FiveAnswersWithoutAPageMeanFiveOrderIdsThenFailure) {
 TEST_F(TopUpFlow, EveryBrokenCreateShowsTheFailurePanel) {
     const char* faults[] = {"create refuse", "create http500", "create not-json", "create hang", "create drop",
                             "create missing data.url", "create missing status"};
+    StartCentre();
     for (const char* fault : faults) {
         SCOPED_TRACE(fault);
-        StartCentre({fault});
+        ASSERT_TRUE(centre->SetFaults(fault));
         StartGame();
         engine::Settings::Set("http.timeoutSeconds", 1.0);
         engine::PlayerPrefs::SetInt("prefs_current_coins", 7);
@@ -114,9 +115,10 @@ TEST_F(TopUpFlow, EveryBrokenCreateShowsTheFailurePanel) {
 TEST_F(TopUpFlow, EveryBrokenStatusAnswerKeepsTheOrderAndShowsTheFailurePanel) {
     const char* faults[] = {"query refuse", "query http500", "query not-json", "query hang", "query drop",
                             "query missing data.status", "query status \"paid\"", "query status 3.5"};
+    StartCentre();
     for (const char* fault : faults) {
         SCOPED_TRACE(fault);
-        StartCentre({fault});
+        ASSERT_TRUE(centre->SetFaults(fault));
         StartGame();
         engine::Settings::Set("http.timeoutSeconds", 1.0);
         OpenTopUp();
