@@ -2,6 +2,7 @@
 #include "engine/net/WebViewSystem.h"
 
 #include "engine/net/WebView.h"
+#include "engine/net/detail/HelperReaper.h"
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@ void WebViewSystem::Poll() {
         const auto& live = WebView::All();
         if (std::find(live.begin(), live.end(), v) != live.end() && !v->closed()) v->Poll();
     }
+    HelperReaper::Reap();
 }
 
 } // namespace engine

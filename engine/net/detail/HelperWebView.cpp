@@ -3,6 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
+#include "engine/net/detail/HelperReaper.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +11,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -121,24 +121,13 @@ bool HelperWebView::Click(const std::string& text) {
 }
 
 void HelperWebView::EndHelper() {
+    // Its input ends here, which makes it leave even if "close" was lost; the reaper collects it later.
     if (m_toHelper >= 0) close(m_toHelper);
     m_toHelper = -1;
-    if (m_pid > 0) {
-        // It leaves on "close" or when its input ends; a helper that does not is ended.
-        int status = 0;
-        pollfd p{m_fromHelper, POLLIN, 0};
-        for (int i = 0; i < 20 && waitpid(m_pid, &status, WNOHANG) == 0; ++i) {
-            char sink[4096];
-            if (m_fromHelper >= 0 && poll(&p, 1, 100) > 0 && read(m_fromHelper, sink, sizeof sink) <= 0) p.fd = -1;
-            if (i == 19) {
-                kill(m_pid, SIGTERM);
-                waitpid(m_pid, &status, 0);
-            }
-        }
-        m_pid = -1;
-    }
     if (m_fromHelper >= 0) close(m_fromHelper);
     m_fromHelper = -1;
+    if (m_pid > 0) HelperReaper::Adopt(m_pid);
+    m_pid = -1;
 }
 
 void HelperWebView::WaitAndPoll(int milliseconds) {
