@@ -120,6 +120,24 @@ TEST_F(HttpClientTest, TheTimeoutSettingEndsAHangingExchange) {
     EXPECT_NE(r.error.find("imeout"), std::string::npos) << r.error;
 }
 
+TEST_F(HttpClientTest, ASlowAnswerWithinTheTimeoutArrivesAndOneBeyondItFails) {
+    Centre().SetFaults("create slow 150 x1\ncreate slow 3000 x1");
+    const HttpResult inTime = Run(PostCreate(/*timeout=*/10.0));
+    EXPECT_FALSE(inTime.failed()) << inTime.error;
+    EXPECT_EQ(nlohmann::json::parse(inTime.text).value("status", ""), "1");
+    const HttpResult late = Run(PostCreate(/*timeout=*/0.3));
+    EXPECT_TRUE(late.isNetworkError);
+}
+
+TEST_F(HttpClientTest, TheLogNeverShowsAQuery) {
+    Centre().SetFaults("query http500 x1");
+    Run(HttpClient::Current().Get(Centre().baseUrl() + "/api/v1/client/orders/query?" + nettest::StatusQuery("PC1"),
+                                  nettest::kJsonHeader));
+    EXPECT_TRUE(engine::Log::Contains("/api/v1/client/orders/query", engine::LogLevel::Warning));
+    EXPECT_FALSE(engine::Log::Contains("signature"));
+    EXPECT_FALSE(engine::Log::Contains("nonce="));
+}
+
 TEST_F(HttpClientTest, AnHttpErrorKeepsItsBody) {
     const HttpResult r = Run(HttpClient::Current().Get(Centre().baseUrl() + "/admin/order?order_no=none"));
     EXPECT_TRUE(r.isHttpError);
