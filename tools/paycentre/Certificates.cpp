@@ -33,10 +33,10 @@ std::string Join(const std::string& dir, const char* name) { return (std::filesy
 
 Key NewKey() { return Key(EVP_EC_gen("P-256")); }
 
-bool AddExtension(X509* cert, X509* issuer, int nid, const char* value) {
+bool AddExtension(X509* cert, X509* authority, int nid, const char* value) {
     X509V3_CTX ctx;
     X509V3_set_ctx_nodb(&ctx);
-    X509V3_set_ctx(&ctx, issuer, cert, nullptr, nullptr, 0);
+    X509V3_set_ctx(&ctx, authority, cert, nullptr, nullptr, 0);
     X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
     if (!ext) return false;
     const bool ok = X509_add_ext(cert, ext, -1) == 1;
@@ -44,8 +44,8 @@ bool AddExtension(X509* cert, X509* issuer, int nid, const char* value) {
     return ok;
 }
 
-/// A certificate for `key` named `commonName`, valid for `days`, signed by `issuerKey` (itself when no issuer).
-Cert MakeCert(EVP_PKEY* key, const char* commonName, long days, X509* issuer, EVP_PKEY* issuerKey, bool isCa) {
+/// A certificate for `key` named `commonName`, valid for `days`, signed by `authorityKey` (itself when no authority is given).
+Cert MakeCert(EVP_PKEY* key, const char* commonName, long days, X509* authority, EVP_PKEY* authorityKey, bool isCa) {
     Cert cert(X509_new());
     X509_set_version(cert.get(), 2);
     unsigned char serial[16];
@@ -60,7 +60,7 @@ Cert MakeCert(EVP_PKEY* key, const char* commonName, long days, X509* issuer, EV
     X509_NAME* name = X509_get_subject_name(cert.get());
     X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Trezmo paycentre"), -1, -1, 0);
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
-    X509* signer = issuer ? issuer : cert.get();
+    X509* signer = authority ? authority : cert.get();
     X509_set_issuer_name(cert.get(), X509_get_subject_name(signer));
     bool ok = AddExtension(cert.get(), signer, NID_subject_key_identifier, "hash") &&
               AddExtension(cert.get(), signer, NID_authority_key_identifier, "keyid:always");
@@ -73,7 +73,7 @@ Cert MakeCert(EVP_PKEY* key, const char* commonName, long days, X509* issuer, EV
              AddExtension(cert.get(), signer, NID_ext_key_usage, "serverAuth") &&
              AddExtension(cert.get(), signer, NID_subject_alt_name, "IP:127.0.0.1,IP:::1,DNS:localhost");
     }
-    if (!ok || X509_sign(cert.get(), issuerKey, EVP_sha256()) == 0) return nullptr;
+    if (!ok || X509_sign(cert.get(), authorityKey, EVP_sha256()) == 0) return nullptr;
     return cert;
 }
 
