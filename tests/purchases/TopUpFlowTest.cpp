@@ -90,6 +90,16 @@ TEST_F(TopUpFlow, FiveAnswersWithoutAPageMeanFiveOrderIdsThenFailure) {
     EXPECT_EQ(Coins(), 0);
 }
 
+TEST_F(TopUpFlow, TheFifthAttemptMayStillGetItsPage) {
+    StartCentre({"create step redirect x4"});
+    StartGame();
+    OpenTopUp();
+    ASSERT_TRUE(BuyUntilPageOpen(1));
+    EXPECT_EQ(Ctrl().createsSent(), 5);
+    EXPECT_EQ(Ctrl().beforeRetryTime, 1);
+    EXPECT_EQ(State()["failure"], false);
+}
+
 TEST_F(TopUpFlow, EveryBrokenCreateShowsTheFailurePanel) {
     const char* faults[] = {"create refuse", "create http500", "create not-json", "create hang", "create drop",
                             "create missing data.url", "create missing status"};
