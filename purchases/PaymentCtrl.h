@@ -65,17 +65,17 @@ public:
     int startPack = 0;
 
     // Purchase state.
-    int moneyAmount = 0;
-    int tokenAmount = 0;
-    int shouldAddCoinNum = 0;
-    std::string payingOrderId;
-    int beforeRetryTime = 0;
-    int retryTime = 0;
-    std::unique_ptr<PayPage> currentWebView;
-    engine::RoutineHandle detectPayCoroutine;
-    engine::RoutineHandle afterPayCoroutine;
-    std::function<void()> closeAction;
-    std::function<void()> closeAction_fail;
+    int moneyAmount = 0;                    ///< price in dollars of the purchase under way, sent as "amount"
+    int tokenAmount = 0;                    ///< coins of the purchase under way (written down with its order)
+    int shouldAddCoinNum = 0;               ///< coins of the chosen pack (the card form reads it too)
+    std::string payingOrderId;              ///< the centre's order number of the order being paid
+    int beforeRetryTime = 0;                ///< create attempts left, 5 at the start of a purchase
+    int retryTime = 0;                      ///< follow-up queries left once the page has closed
+    std::unique_ptr<PayPage> currentWebView; ///< the open pay page, or none
+    engine::RoutineHandle detectPayCoroutine; ///< the polling routine
+    engine::RoutineHandle afterPayCoroutine;  ///< the latest status-query routine
+    std::function<void()> closeAction;        ///< ends the open page and checks the order
+    std::function<void()> closeAction_fail;   ///< ends the open page after a failed payment
 
     void Awake() override;
     void Start() override;
