@@ -28,8 +28,8 @@ std::string CommandLine::Usage() {
            "       --settings FILE            settings over the shipped defaults, instead of the user's own file\n";
 }
 
-std::optional<RunOptions> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
-    RunOptions o;
+std::optional<RunDef> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    RunDef o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const auto value = [&](std::string& into) {
