@@ -132,6 +132,7 @@ engine::Routine PaymentCtrl::AfterPayWebRequest(std::string theOrderId) {
 }
 
 void PaymentCtrl::AfterPaySuccess(const std::string& orderNo, const StatusAnswer& answer) {
+    // A late answer about an earlier order settles that order but leaves the screen to the purchase under way.
     const bool current = orderNo == payingOrderId;
     switch (answer.kind) {
     case StatusAnswer::Kind::Refused:
@@ -140,7 +141,7 @@ void PaymentCtrl::AfterPaySuccess(const std::string& orderNo, const StatusAnswer
         if (answer.kind == StatusAnswer::Kind::Malformed)
             engine::Log::Warning("PaymentCtrl: the status answer is not one the client can read; order " + orderNo +
                                  " stays unsettled.");
-        ShowFailure();
+        if (current) ShowFailure();
         return;
     case StatusAnswer::Kind::Paid:
         // Credited at most once, whichever of the answers in flight comes first.
@@ -155,8 +156,9 @@ void PaymentCtrl::AfterPaySuccess(const std::string& orderNo, const StatusAnswer
         return;
     case StatusAnswer::Kind::Failed:
         PaymentLedger::Drop(orderNo);
+        if (!current) return;
         ShowFailure();
-        if (current && closeAction_fail) closeAction_fail();
+        if (closeAction_fail) closeAction_fail();
         return;
     case StatusAnswer::Kind::Pending:
         if (current && !(paymentPanel && paymentPanel->activeSelf())) StartRoutine(AfterPayCountdown());

@@ -2,6 +2,9 @@
 #include "tests/purchases/TopUpFixture.h"
 
 #include "core/PrefKeys.h"
+#include "purchases/PaymentIds.h"
+#include "purchases/PaymentLedger.h"
+#include "purchases/StatusAnswer.h"
 
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
@@ -82,6 +85,30 @@ TEST_F(TopUpScreen, TheAppSecretNeverReachesTheLogOrTheStore) {
     for (const auto& line : engine::Log::Captured()) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
     EXPECT_EQ(host->prefs().dump().find(secret), std::string::npos);
     EXPECT_TRUE(engine::Log::Contains("web err "));
+}
+
+TEST_F(TopUpScreen, LateAnswersAboutAnEarlierOrderSettleItWithoutTouchingThePanels) {
+    StartGame();
+    OpenTopUp();
+    Click("TopUpPack2");
+    const auto now = static_cast<int64_t>(PaymentIds::SystemSeconds());
+    PaymentLedger::AddUnsettled("A", 100, now);
+    PaymentLedger::AddUnsettled("C", 5, now);
+    Ctrl().payingOrderId = "B";
+    const StatusAnswer paid = StatusAnswer::Read(R"({"status":"1","data":{"status":3}})");
+    Ctrl().AfterPaySuccess("A", paid);
+    Ctrl().AfterPaySuccess("A", paid);
+    Ctrl().AfterPaySuccess("C", StatusAnswer::Read(R"({"status":"1","data":{"status":2}})"));
+    host->Step(1);
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(State()["balanceText"], "100");
+    EXPECT_EQ(State()["confirm"], true);
+    EXPECT_EQ(State()["failure"], false);
+    EXPECT_TRUE(PaymentLedger::Unsettled().empty());
+    // The purchase under way still hears its own answers.
+    Ctrl().AfterPaySuccess("B", StatusAnswer::Read(R"({"status":"0"})"));
+    host->Step(1);
+    EXPECT_EQ(State()["failure"], true);
 }
 
 } // namespace
