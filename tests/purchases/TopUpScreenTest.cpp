@@ -1,6 +1,7 @@
 // The top-up screen without a centre: packs, the confirmation panel, the local id and the support mail.
 #include "tests/purchases/TopUpFixture.h"
 
+#include "content/StepSpinner.h"
 #include "core/PrefKeys.h"
 #include "purchases/PaymentIds.h"
 #include "purchases/PaymentLedger.h"
@@ -8,6 +9,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
+#include "engine/object/Objects.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <climits>
@@ -109,6 +111,24 @@ TEST_F(TopUpScreen, LateAnswersAboutAnEarlierOrderSettleItWithoutTouchingThePane
     Ctrl().AfterPaySuccess("B", StatusAnswer::Read(R"({"status":"0"})"));
     host->Step(1);
     EXPECT_EQ(State()["failure"], true);
+}
+
+TEST_F(TopUpScreen, TheWaitingRingTurnsOneDotAtATime) {
+    StartGame();
+    OpenTopUp();
+    engine::GameObject* ring = engine::CreateGameObject("ring");
+    ring->AddComponent<content::StepSpinner>();
+    // A step every 5 frames of 1/60 s; the counts sit mid-step, so whether the first frame counts does not matter.
+    const struct {
+        int frames;
+        float degrees;
+    } cases[] = {{2, 0.0f}, {8, -30.0f}, {23, -120.0f}, {63, 0.0f}, {68, -30.0f}};
+    int stepped = 0;
+    for (const auto& c : cases) {
+        host->Step(c.frames - stepped);
+        stepped = c.frames;
+        EXPECT_NEAR(ring->transform().localRotation(), c.degrees, 0.01f) << c.frames;
+    }
 }
 
 } // namespace
