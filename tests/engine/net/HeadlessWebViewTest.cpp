@@ -98,12 +98,15 @@ TEST_F(HeadlessWebViewTest, ACallbackMayDestroyTheViewAtTheReturnAddress) {
 }
 
 TEST_F(HeadlessWebViewTest, AnUnreachablePageEndsLoadingWithANotice) {
-    engine::HeadlessWebView view;
-    view.LoadUrl("https://127.0.0.1:1/pay");
-    view.Show();
-    StepUntilLoaded(view);
-    EXPECT_EQ(view.title(), "Page not loaded");
-    EXPECT_TRUE(view.clickables().empty());
+    for (const char* url : {"https://127.0.0.1:1/pay", "file:///etc/hostname"}) {
+        engine::HeadlessWebView view;
+        view.LoadUrl(url);
+        view.Show();
+        StepUntilLoaded(view);
+        EXPECT_EQ(view.title(), "Page not loaded") << url;
+        EXPECT_TRUE(view.text().find("localhost") == std::string::npos) << url;
+        EXPECT_TRUE(view.clickables().empty()) << url;
+    }
 }
 
 TEST_F(HeadlessWebViewTest, ScenarioCommandsClickAndDumpTheOpenView) {
