@@ -115,6 +115,7 @@ void PaymentCtrl::ChoosePack(int pack) {
     if (depositCoinTxt) depositCoinTxt->SetText(std::to_string(shouldAddCoinNum));
     Rebind(payButton_final, [this, dollars] { StartRequest(dollars, shouldAddCoinNum); });
     if (finalCoinTxt) finalCoinTxt->SetText(std::to_string(PaymentLedger::SaturatedAdd(Balance(), shouldAddCoinNum)));
+    if (packChosen) packChosen(dollars);
 }
 
 void PaymentCtrl::ShowBalance() {

@@ -31,6 +31,8 @@ TEST_F(TopUpScreen, EachPackFillsTheConfirmationPanelAndTheLastChoiceWins) {
         int coins;
         const char* after;
     } cases[] = {{1, "$1", 100, "135"}, {2, "$5", 550, "585"}, {3, "$10", 1200, "1235"}, {4, "$20", 2600, "2635"}};
+    std::vector<int> told;
+    Ctrl().packChosen = [&told](int dollars) { told.push_back(dollars); };
     for (const auto& c : cases) {
         Click("TopUpPack" + std::to_string(c.pack));
         EXPECT_EQ(State()["confirm"], true);
@@ -38,6 +40,7 @@ TEST_F(TopUpScreen, EachPackFillsTheConfirmationPanelAndTheLastChoiceWins) {
         EXPECT_EQ(Ctrl().shouldAddCoinNum, c.coins);
         EXPECT_EQ(State()["finalCoinText"], c.after);
     }
+    EXPECT_EQ(told, (std::vector<int>{1, 5, 10, 20}));
     // The balance after is the one when the pack was chosen; it is not refreshed while the panel stays open.
     engine::PlayerPrefs::SetInt("prefs_current_coins", 1000);
     host->Step(5);
