@@ -5,6 +5,7 @@
 #include "content/GameSetup.h"
 #include "content/GlobalScene.h"
 #include "content/HomeScene.h"
+#include "content/TopUpScene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace content {
@@ -15,6 +16,7 @@ void RegisterBuildList() {
     engine::SceneManager::AddToBuildList(kHomeScene, BuildHomeScene);
     engine::SceneManager::AddToBuildList(kGamePlayScene, BuildGamePlayScene);
     engine::SceneManager::AddToBuildList(kGlobalScene, BuildGlobalScene);
+    engine::SceneManager::AddToBuildList(kTopUpScene, BuildTopUpScene);
 }
 
 } // namespace content

@@ -5,8 +5,10 @@
 #include "engine/host/DumpPath.h"
 #include "engine/host/ScenarioDumps.h"
 #include "engine/host/ScenarioLine.h"
+#include "engine/host/WebDumps.h"
 #include "engine/host/TestHost.h"
 #include "engine/input/SwipeDirection.h"
+#include "engine/net/WebView.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 
@@ -99,6 +101,7 @@ bool ScenarioRunner::Parse(const ScenarioLine& line, Command& out) {
         {"click", &ScenarioRunner::ParseClick}, {"key", &ScenarioRunner::ParseKey},
         {"pref", &ScenarioRunner::ParsePref},   {"dump", &ScenarioRunner::ParseDump},
         {"shot", &ScenarioRunner::ParseShot},   {"expect", &ScenarioRunner::ParseExpect},
+        {"web", &ScenarioRunner::ParseWeb},
     };
     for (const auto& [name, parser] : parsers)
         if (line.word(0) == name) return (this->*parser)(line, out);
@@ -269,7 +272,7 @@ bool ScenarioRunner::ParsePref(const ScenarioLine& line, Command& out) {
 
 bool ScenarioRunner::ParseDump(const ScenarioLine& line, Command& out) {
     const std::string& what = line.word(1);
-    if (what.empty()) return Bad("missing argument: dump prefs|state|log|audio|object NAME");
+    if (what.empty()) return Bad("missing argument: dump prefs|state|log|audio|web|http|object NAME");
     if (what == "object") {
         const std::string name = line.Rest(2);
         if (name.empty()) return Bad("missing argument: dump object NAME");
@@ -278,13 +281,15 @@ bool ScenarioRunner::ParseDump(const ScenarioLine& line, Command& out) {
             return true;
         };
     } else {
-        if (!Arguments(line, 1, "dump prefs|state|log|audio|object NAME")) return false;
+        if (!Arguments(line, 1, "dump prefs|state|log|audio|web|http|object NAME")) return false;
         nlohmann::ordered_json (*make)() = nullptr;
         if (what == "prefs") make = &ScenarioDumps::Prefs;
         else if (what == "state") make = &ScenarioDumps::State;
         else if (what == "log") make = &ScenarioDumps::Log;
         else if (what == "audio") make = &ScenarioDumps::Audio;
-        else return Bad("bad dump \"" + what + "\" (prefs, state, log, audio or object NAME)");
+        else if (what == "web") make = &WebDumps::Web;
+        else if (what == "http") make = &WebDumps::Http;
+        else return Bad("bad dump \"" + what + "\" (prefs, state, log, audio, web, http or object NAME)");
         out.run = [this, make] {
             Print(make());
             return true;
@@ -301,6 +306,22 @@ bool ScenarioRunner::ParseShot(const ScenarioLine& line, Command& out) {
     out.run = [this, path, l = out.line] {
         if (m_host.Screenshot(path)) return true;
         return Fail(l, "screenshot " + path + " was not written");
+    };
+    return true;
+}
+
+bool ScenarioRunner::ParseWeb(const ScenarioLine& line, Command& out) {
+    if (line.word(1) != "click") return Bad("bad web command \"" + line.word(1) + "\" (web click TEXT)");
+    const std::string text = line.Rest(2);
+    if (text.empty()) return Bad("missing argument: web click TEXT");
+    out.run = [this, text, l = out.line] {
+        WebView* view = WebView::Current();
+        if (!view) return Fail(l, "web click \"" + text + "\": no web view is open");
+        if (view->Click(text)) return true;
+        std::string offered;
+        for (const std::string& c : view->clickables()) offered += (offered.empty() ? "\"" : ", \"") + c + "\"";
+        return Fail(l, "web click \"" + text + "\": nothing with that text on " + view->url() + " (" +
+                           (view->loading() ? "still loading" : offered.empty() ? "nothing to click" : offered) + ")");
     };
     return true;
 }

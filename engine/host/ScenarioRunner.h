@@ -22,11 +22,14 @@ class TestHost;
 ///     tap X Y  |  click NAME  |  key NAME     a tap; press the UI button named NAME; a key press
 ///     pref set KEY int|float|string VALUE     also `pref delete KEY` and `pref clear`
 ///     dump prefs|state|log|audio|object NAME  one JSON line on the output
+///     dump web  |  dump http                  the open web view (url, title, text...); the HTTP exchanges sent
+///     web click TEXT                          follow the link, or submit the form of the button, with that text
 ///     shot FILE.png                           screenshot of the current frame
 ///     expect PATH == VALUE                    compare a dotted path of the last dump with a JSON literal or bare text
 ///
 /// Blank lines and lines starting with '#' are skipped. Exit codes: 0 when every command ran; 1 when an expect
-/// failed or a command could not do its work (nothing answered a click, a screenshot was not written); 2 for
+/// failed or a command could not do its work (nothing answered a click, no web view or nothing with that text
+/// to click, a screenshot was not written); 2 for
 /// a bad line (unknown command, bad number, missing or extra argument, unknown scene or key, an expect before
 /// any dump), reported with its line number before anything runs. Messages go to the error stream.
 class ScenarioRunner {
@@ -71,6 +74,7 @@ private:
     bool ParseDump(const ScenarioLine& line, Command& out);
     bool ParseShot(const ScenarioLine& line, Command& out);
     bool ParseExpect(const ScenarioLine& line, Command& out);
+    bool ParseWeb(const ScenarioLine& line, Command& out);
 
     bool Bad(const std::string& reason);
     bool Fail(int line, const std::string& reason);
