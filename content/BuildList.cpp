@@ -5,6 +5,7 @@
 #include "content/GameSetup.h"
 #include "content/GlobalScene.h"
 #include "content/HomeScene.h"
+#include "content/shooter/MenuScene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace content {
@@ -12,7 +13,9 @@ namespace content {
 void RegisterBuildList() {
     GameSetup::Run();
     engine::SceneManager::ClearBuildList();
-    engine::SceneManager::AddToBuildList(kHomeScene, BuildHomeScene);
+    engine::SceneManager::AddToBuildList(kHomeScene, BuildHomeScene);            // 0
+    engine::SceneManager::AddToBuildList(kShooterMenuScene, BuildShooterMenuScene); // 1: the shooter's rules load it by index
+    // 2..7 "level1".."level6", 8 "levelInfinite": the shooter's level scenes go here.
     engine::SceneManager::AddToBuildList(kGamePlayScene, BuildGamePlayScene);
     engine::SceneManager::AddToBuildList(kGlobalScene, BuildGlobalScene);
 }
