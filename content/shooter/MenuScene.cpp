@@ -1,39 +1,48 @@
-// The "ShooterMenu" scene: for now a plain list of the hand-made levels, each loading its scene.
+// The "ShooterMenu" scene: the menu on its camera, the kept ship skin, the chosen-level hand-over, the screens.
 #include "content/shooter/MenuScene.h"
 
 #include "content/DesktopKeys.h"
-#include "content/UIParts.h"
+#include "content/shooter/MenuLevelScreen.h"
+#include "content/shooter/MenuMainScreen.h"
+#include "content/shooter/MenuParts.h"
+#include "content/shooter/MenuPopups.h"
+#include "shooter/MoreLevelConfig.h"
+#include "shooter/menu/SelectFlyer.h"
+#include "shooter/menu/menu.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 
 #include <string>
 
 namespace content {
 
 void BuildShooterMenuScene(engine::Scene&) {
+    using P = MenuParts;
     engine::GameObject* cam = engine::CreateGameObject("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().SetPosition({0.0f, 0.0f, -10.0f});
-    cam->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color::FromBytes(10, 12, 34));
+    cam->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color::FromBytes(11, 15, 46));
+    auto* m = cam->AddComponent<menu>();
     engine::CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
     DesktopKeys::Ensure();
-    engine::GameObject* canvasGo = engine::CreateGameObject("MenuCanvas");
-    auto* canvas = canvasGo->AddComponent<engine::RectTransform>();
-    canvasGo->AddComponent<engine::Canvas>();
-    canvasGo->AddComponent<engine::CanvasScaler>();
-    for (int level = 1; level <= 6; ++level) {
-        const std::string name = "level" + std::to_string(level);
-        auto* rect = UIParts::Rect("Level" + std::to_string(level), canvas, {0.5f, 0.5f}, {600.0f, 140.0f},
-                                   {0.0f, 450.0f - 170.0f * static_cast<float>(level - 1)});
-        UIParts::ButtonOn(rect, "", [name] { engine::SceneManager::LoadScene(name); });
-        UIParts::Label(UIParts::Rect("Label", rect, {0.5f, 0.5f}, {600.0f, 140.0f}), "Level " + std::to_string(level),
-                       60, true, engine::Color::FromBytes(20, 24, 60));
-    }
+
+    auto* flyer = engine::CreateGameObject("SelectFlyer")->AddComponent<SelectFlyer>();
+    for (int i = 0; i < 5; ++i) flyer->flyerSpriteArray.push_back(P::Art("ships/ship_" + std::to_string(i) + ".svg"));
+    engine::CreateGameObject("MoreLevelConfig")->AddComponent<MoreLevelConfig>();
+
+    engine::RectTransform* canvas = P::Canvas("MenuCanvas");
+    P::ImageOn(P::Stretch("MenuBackground", canvas), P::Art("background.svg"));
+    engine::RectTransform* mainScreen = MenuMainScreen::Build(canvas, *m);
+    engine::RectTransform* levelScreen = MenuLevelScreen::Build(canvas, *m);
+    MenuLevelScreen::BuildDetails(canvas, *m);
+    engine::GameObject* profileButton = engine::FindByName(MenuMainScreen::PROFILE_BUTTON);
+    MenuPopups::Build(canvas, profileButton ? profileButton->GetComponent<engine::Image>() : nullptr);
+    m->mainScreen = engine::Ref<engine::GameObject>(&mainScreen->gameObject());
+    m->levelScreen = engine::Ref<engine::GameObject>(&levelScreen->gameObject());
 }
 
 } // namespace content
