@@ -6,6 +6,7 @@
 #include "content/GlobalScene.h"
 #include "content/HomeScene.h"
 #include "content/shooter/MenuScene.h"
+#include "content/shooter/ShooterLevels.h"
 #include "content/shooter/SplashScene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -16,7 +17,7 @@ void RegisterBuildList() {
     engine::SceneManager::ClearBuildList();
     engine::SceneManager::AddToBuildList(kHomeScene, BuildHomeScene);            // 0
     engine::SceneManager::AddToBuildList(kShooterMenuScene, BuildShooterMenuScene); // 1: the shooter's rules load it by index
-    // 2..7 "level1".."level6", 8 "levelInfinite": the shooter's level scenes go here.
+    ShooterLevels::Register(); // 2..7 "level1".."level6", 8 "levelInfinite"
     engine::SceneManager::AddToBuildList(kShooterSplashScene, BuildShooterSplashScene); // 9
     engine::SceneManager::AddToBuildList(kGamePlayScene, BuildGamePlayScene);
     engine::SceneManager::AddToBuildList(kGlobalScene, BuildGlobalScene);

@@ -148,7 +148,7 @@ def starfield():
         for _ in range(3):
             cx, cy, r = rnd.randint(0, w), rnd.randint(80, h - 80), rnd.randint(160, 300)
             col = rnd.choice(["#2A1B5A", "#12305A", "#3A1640"])
-            parts.append(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{col}" fill-opacity="0.35" filter="url(#neb)"/>')
+            parts.append(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{col}" fill-opacity="0.22" filter="url(#neb)"/>')
         for _ in range(150):
             x, y = rnd.uniform(4, w - 4), rnd.uniform(4, h - 4)
             r = rnd.choice([1.2, 1.5, 1.8, 2.2, 2.8])
