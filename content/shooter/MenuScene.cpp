@@ -6,7 +6,7 @@
 #include "content/shooter/MenuMainScreen.h"
 #include "content/shooter/MenuParts.h"
 #include "content/shooter/MenuPopups.h"
-#include "shooter/MoreLevelConfig.h"
+#include "content/shooter/ShooterLevels.h"
 #include "shooter/menu/SelectFlyer.h"
 #include "shooter/menu/menu.h"
 
@@ -32,7 +32,7 @@ void BuildShooterMenuScene(engine::Scene&) {
 
     auto* flyer = engine::CreateGameObject("SelectFlyer")->AddComponent<SelectFlyer>();
     for (int i = 0; i < 5; ++i) flyer->flyerSpriteArray.push_back(P::Art("ships/ship_" + std::to_string(i) + ".svg"));
-    engine::CreateGameObject("MoreLevelConfig")->AddComponent<MoreLevelConfig>();
+    ShooterLevels::AddMoreLevelConfig(); // the hand-over of the chosen level, with the map levels' wave pool
 
     engine::RectTransform* canvas = P::Canvas("MenuCanvas");
     P::ImageOn(P::Stretch("MenuBackground", canvas), P::Art("background.svg"));

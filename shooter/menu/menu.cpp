@@ -141,12 +141,14 @@ void menu::Buy() {
     if (s < 0 || s >= static_cast<int>(prizes.size())) return;
     if (engine::PlayerPrefs::GetInt(UnlockKey(s), 0) == 1) {
         engine::Log::Warning("menu: skin " + std::to_string(s) + " is owned already; nothing bought");
+        RefreshTotals();
         ShowSkin(s);
         return;
     }
     const int price = prizes[static_cast<size_t>(s)];
     if (Coins() < price) {
         engine::Log::Warning("menu: not enough coins for skin " + std::to_string(s));
+        RefreshTotals(); // the balance on show was stale too
         ShowSkin(s);
         return;
     }

@@ -1,0 +1,113 @@
+// The chosen ship picture across scenes (SelectFlyer, ChangeFlyerSprite), the profile picture, the upgrade
+// choice and the contact mail.
+#include "MenuStage.h"
+
+#include "shooter/menu/ChangeFlyerSprite.h"
+#include "shooter/menu/ContactUs.h"
+#include "shooter/menu/ProfileControl.h"
+#include "shooter/menu/SelectFlyer.h"
+#include "shooter/menu/UpgradeControl.h"
+
+#include "engine/app/Application.h"
+#include "engine/object/Objects.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+
+namespace shooter_test {
+namespace {
+
+class ShipPicture : public MenuStage {
+protected:
+    // A level scene's ship: a sprite renderer showing its own picture, with a ChangeFlyerSprite.
+    engine::SpriteRenderer* MakeShip() {
+        engine::GameObject* ship = engine::CreateGameObject("Ship");
+        auto* renderer = ship->AddComponent<engine::SpriteRenderer>();
+        renderer->SetSprite("shooter/menu/ships/ship_4.svg");
+        ship->AddComponent<ChangeFlyerSprite>()->flyer = engine::Ref<engine::SpriteRenderer>(renderer);
+        return renderer;
+    }
+};
+
+// The stored index picks the picture; one outside the five skins (an old or damaged store) shows skin 0.
+TEST_F(ShipPicture, TheLevelShipShowsTheStoredSkinElseSkinZero) {
+    struct Case {
+        int stored;
+        int shown;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{4, 4}, Case{5, 0}, Case{-1, 0}, Case{1000, 0}}) {
+        Open();
+        engine::PlayerPrefs::SetInt("flyerType", c.stored);
+        ASSERT_TRUE(host().LoadScene("level1"));
+        ASSERT_TRUE(SelectFlyer::instance) << "kept across the load";
+        engine::SpriteRenderer* ship = MakeShip();
+        host().Step();
+        EXPECT_EQ(ship->sprite()->name(), "shooter/menu/ships/ship_" + std::to_string(c.shown) + ".svg") << c.stored;
+        EXPECT_TRUE(host().LogContains("change current flyer"));
+        EXPECT_EQ(Pref("flyerType"), c.stored) << "the store is read, not rewritten";
+    }
+}
+
+TEST_F(ShipPicture, AShipWithoutAMenuBeforeItKeepsItsPicture) {
+    SelectFlyer::instance = {};
+    ASSERT_TRUE(host().LoadScene("level2"));
+    engine::SpriteRenderer* ship = MakeShip();
+    host().Step();
+    EXPECT_EQ(ship->sprite()->name(), "shooter/menu/ships/ship_4.svg");
+}
+
+TEST_F(ShipPicture, EveryMenuLoadMakesTheNewestSelectFlyerTheInstance) {
+    Open();
+    SelectFlyer* first = SelectFlyer::instance.get();
+    Open();
+    EXPECT_NE(SelectFlyer::instance.get(), first);
+    EXPECT_EQ(SelectFlyer::instance->savedKey, "flyerType");
+    SelectFlyer::instance->SetSavedFlyType(2);
+    EXPECT_EQ(SelectFlyer::instance->GetSavedFlyType(), 2);
+}
+
+TEST_F(ShipPicture, TheProfilePictureIsStoredAndShownTwice) {
+    struct Case {
+        int stored; // -1: absent
+        int shown;
+    };
+    for (const Case& c : {Case{-1, 0}, Case{2, 2}, Case{9, 0}}) {
+        engine::PlayerPrefs::DeleteAll();
+        if (c.stored >= 0) engine::PlayerPrefs::SetInt("Profile", c.stored);
+        Open();
+        const std::string expected = "shooter/menu/avatars/avatar_" + std::to_string(c.shown) + ".svg";
+        EXPECT_EQ(Find("ProfileButton")->GetComponent<engine::Image>()->spriteName(), expected) << c.stored;
+        EXPECT_EQ(Find("ProfileBig")->GetComponent<engine::Image>()->spriteName(), expected) << c.stored;
+        EXPECT_EQ(Pref("Profile"), c.stored >= 0 ? c.stored : 0);
+    }
+    Press("ProfileButton");
+    EXPECT_TRUE(Shown("ProfilePanel"));
+    Press("ProfileOption_3");
+    EXPECT_EQ(Pref("Profile"), 3);
+    EXPECT_EQ(Find("ProfileButton")->GetComponent<engine::Image>()->spriteName(), "shooter/menu/avatars/avatar_3.svg");
+}
+
+TEST_F(ShipPicture, TheUpgradeChoiceStartsAtZeroWhenItsPanelShows) {
+    engine::PlayerPrefs::SetInt("PlayerNumber", 4);
+    Open();
+    EXPECT_EQ(Pref("PlayerNumber"), 0);
+    UpgradeControl::instance->SelectPlayer(3);
+    EXPECT_EQ(Pref("PlayerNumber"), 3);
+    UpgradeControl::instance->gameObject().SetActive(false);
+    UpgradeControl::instance->gameObject().SetActive(true);
+    EXPECT_EQ(Pref("PlayerNumber"), 0);
+}
+
+TEST_F(ShipPicture, TheContactButtonOpensAnEscapedSupportMail) {
+    EXPECT_EQ(ContactUs::MailLink("shooter@kelvo.example", "Pixel 7", "1.0.0"),
+              "mailto:shooter@kelvo.example?subject=Hello%20Oskaro1.0.0"
+              "&body=%0D%0ADevice:Pixel%207%0D%0ASystem:1.0.0%0D%0A");
+    Open();
+    Press("ContactButton");
+    ASSERT_FALSE(engine::Application::openedUrls().empty());
+    const std::string url = engine::Application::openedUrls().back();
+    EXPECT_EQ(url.rfind("mailto:shooter@kelvo.example?subject=Hello%20Oskaro", 0), 0u) << url;
+}
+
+} // namespace
+} // namespace shooter_test
