@@ -2,6 +2,7 @@
 #include "content/shooter/MenuLevelScreen.h"
 
 #include "content/shooter/MenuParts.h"
+#include "content/shooter/ShooterData.h"
 #include "shooter/menu/LevelSelector.h"
 #include "shooter/menu/MoreLevel.h"
 #include "shooter/menu/menu.h"
@@ -23,19 +24,9 @@ constexpr glm::vec2 kBottom{0.5f, 0.0f};
 constexpr float kStopSize = 200.0f;
 constexpr float kStarTileHeight = 1920.0f;
 
-// The hand-made levels: place on the map's first road piece, rewards shown in the details, difficulty.
-struct HandLevel {
-    glm::vec2 place;
-    int coins;
-    int gems;
-    const char* difficulty;
-};
-constexpr std::array<HandLevel, 6> kHandLevels = {{{{-125.0f, 232.0f}, 10, 1, "EASY"},
-                                                   {{446.0f, 363.0f}, 15, 1, "EASY"},
-                                                   {{130.0f, 697.0f}, 20, 2, "MEDIUM"},
-                                                   {{-412.0f, 958.0f}, 25, 2, "MEDIUM"},
-                                                   {{-129.0f, 1280.0f}, 30, 3, "HARD"},
-                                                   {{416.0f, 1447.0f}, 40, 3, "HARD"}}};
+// The hand-made levels' places on the map's first road piece, level 1 first.
+constexpr std::array<glm::vec2, 6> kHandLevelPlaces = {
+    {{-125.0f, 232.0f}, {446.0f, 363.0f}, {130.0f, 697.0f}, {-412.0f, 958.0f}, {-129.0f, 1280.0f}, {416.0f, 1447.0f}}};
 
 // A container at the map's bottom centre: the map's places are offsets from there.
 engine::RectTransform* Layer(const std::string& name, engine::Transform* content) {
@@ -110,16 +101,19 @@ engine::RectTransform* BuildMap(engine::RectTransform* root, menu& m) {
     engine::RectTransform* hand = Layer("HandLevels", content);
 
     engine::Ref<menu> ref(&m);
-    for (int i = 0; i < static_cast<int>(kHandLevels.size()); ++i) {
-        const HandLevel& data = kHandLevels[static_cast<size_t>(i)];
+    for (int i = 0; i < static_cast<int>(kHandLevelPlaces.size()); ++i) {
         engine::GameObject* go = engine::Instantiate(StopTemplate(), hand);
         go->name = MenuLevelScreen::LEVEL_BUTTON + std::to_string(i + 1);
-        go->GetComponent<engine::RectTransform>()->SetAnchoredPosition(data.place);
+        go->GetComponent<engine::RectTransform>()->SetAnchoredPosition(kHandLevelPlaces[static_cast<size_t>(i)]);
         auto* selector = go->GetComponent<LevelSelector>();
         selector->levelNumber = i + 1;
-        selector->RewardCoins = data.coins;
-        selector->RewardGems = data.gems;
-        selector->LevelDifficulty = data.difficulty;
+        // The details show what the level's own scene pays, read from the same data file.
+        LevelData data;
+        if (ShooterData::Level("level" + std::to_string(i + 1), data)) {
+            selector->RewardCoins = data.coins;
+            selector->RewardGems = data.gems;
+            selector->LevelDifficulty = data.difficulty;
+        }
         if (engine::Text* number = selector->levelTxt()) number->SetText(std::to_string(i + 1));
         m.Levels.push_back(engine::Ref<engine::Button>(selector->btn()));
     }
