@@ -12,6 +12,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -21,7 +22,8 @@ namespace {
 using P = MenuParts;
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
-constexpr float kStopSize = 200.0f;
+constexpr float kStopSize = 220.0f;
+constexpr float kMapWidth = 1424.0f;
 constexpr float kStarTileHeight = 1920.0f;
 
 // The hand-made levels' places on the map's first road piece, level 1 first.
@@ -42,7 +44,7 @@ void BuildStop(engine::GameObject& go) {
     // The locked face says "locked" by itself; a dimming tint would let the road show through the stop.
     go.AddComponent<engine::Button>()->SetTransition(engine::Selectable::Transition::None);
     go.AddComponent<LevelSelector>();
-    P::Label(P::Rect("Number", rect, kCentre, {kStopSize, kStopSize}, {0.0f, 8.0f}), "", 78, true);
+    P::Label(P::Rect("Number", rect, kCentre, {kStopSize, kStopSize}, {0.0f, 8.0f}), "", 96, true);
 }
 
 const engine::PrefabPtr& StopTemplate() {
@@ -74,8 +76,16 @@ void BuildHeader(engine::RectTransform* root, menu& m) {
 }
 
 engine::RectTransform* BuildMap(engine::RectTransform* root, menu& m) {
-    engine::RectTransform* view = P::Stretch(MenuLevelScreen::MAP_VIEW, root);
-    view->SetOffsetMax({0.0f, -MenuLevelScreen::HEADER_HEIGHT});
+    // The map is laid out 1424 units wide (its stops reach 530 units either side of the middle). On screens
+    // narrower than that the whole view is scaled down to fit, so the content's places and the scroll
+    // positions keep their units and every stop shows whole.
+    const glm::vec2 canvas = P::CanvasSize();
+    const float scale = std::min(1.0f, canvas.x / kMapWidth);
+    engine::RectTransform* view = P::Rect(MenuLevelScreen::MAP_VIEW, root, kBottom,
+                                          {canvas.x / scale, (canvas.y - MenuLevelScreen::HEADER_HEIGHT) / scale});
+    view->SetPivot({0.5f, 0.0f});
+    view->SetAnchoredPosition({0.0f, 0.0f});
+    view->SetLocalScale({scale, scale, 1.0f});
     P::ImageOn(view, "", engine::Color(0.0f, 0.0f, 0.0f, 0.0f), true); // drags between the stops reach the view
     view->gameObject().AddComponent<engine::RectMask2D>();
     engine::RectTransform* content = engine::RectTransform::Create(MenuLevelScreen::MAP_CONTENT, view);

@@ -7,6 +7,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
 
+#include <algorithm>
+
 namespace content {
 
 engine::RectTransform* MenuParts::Canvas(const std::string& name) {
@@ -18,6 +20,17 @@ engine::RectTransform* MenuParts::Canvas(const std::string& name) {
     const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
     scaler->SetMatchWidthOrHeight(aspect > 1080.0f / 1920.0f ? 1.0f : 0.0f);
     return rect;
+}
+
+glm::vec2 MenuParts::CanvasSize() {
+    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    return aspect > 1080.0f / 1920.0f ? glm::vec2(1920.0f * aspect, 1920.0f) : glm::vec2(1080.0f, 1080.0f / aspect);
+}
+
+engine::Image* MenuParts::Backdrop(const std::string& name, engine::Transform* canvas, const std::string& file) {
+    const glm::vec2 c = CanvasSize();
+    const float width = std::max(c.x, c.y * 1080.0f / 1920.0f);
+    return ImageOn(Rect(name, canvas, {0.5f, 0.5f}, {width, width * 1920.0f / 1080.0f}), Art(file));
 }
 
 engine::Image* MenuParts::PanelOn(engine::RectTransform* rect, const std::string& file, float border) {

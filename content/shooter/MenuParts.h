@@ -20,6 +20,12 @@ public:
     static std::string Art(const std::string& file) { return "shooter/menu/" + file; }
     /// A screen-filling canvas that fits the 9:16 design whole on any screen.
     static engine::RectTransform* Canvas(const std::string& name);
+    /// The size of such a canvas in reference units for the current screen (1080 wide on tall screens, 1920
+    /// high on wide ones).
+    static glm::vec2 CanvasSize();
+    /// A full-screen picture drawn at its own 9:16 shape, covering the canvas (cut at the sides or the top and
+    /// bottom rather than stretched).
+    static engine::Image* Backdrop(const std::string& name, engine::Transform* canvas, const std::string& file);
     /// A sliced panel picture over the rectangle.
     static engine::Image* PanelOn(engine::RectTransform* rect, const std::string& file, float border);
     /// A pill button with a bold label; `label` receives the label when asked.

@@ -35,7 +35,7 @@ void BuildShooterMenuScene(engine::Scene&) {
     ShooterLevels::AddMoreLevelConfig(); // the hand-over of the chosen level, with the map levels' wave pool
 
     engine::RectTransform* canvas = P::Canvas("MenuCanvas");
-    P::ImageOn(P::Stretch("MenuBackground", canvas), P::Art("background.svg"));
+    P::Backdrop("MenuBackground", canvas, "background.svg");
     engine::RectTransform* mainScreen = MenuMainScreen::Build(canvas, *m);
     engine::RectTransform* levelScreen = MenuLevelScreen::Build(canvas, *m);
     MenuLevelScreen::BuildDetails(canvas, *m);

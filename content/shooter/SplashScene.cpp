@@ -22,7 +22,7 @@ void BuildShooterSplashScene(engine::Scene&) {
     DesktopKeys::Ensure();
 
     engine::RectTransform* canvas = P::Canvas("SplashCanvas");
-    P::ImageOn(P::Stretch("SplashBackground", canvas), P::Art("background.svg"));
+    P::Backdrop("SplashBackground", canvas, "background.svg");
     P::Label(P::Rect("SplashTitle", canvas, {0.5f, 0.5f}, {1000.0f, 200.0f}, {0.0f, 520.0f}), "Star Wings", 140, true);
     P::Label(P::Rect("SplashTagline", canvas, {0.5f, 0.5f}, {1000.0f, 80.0f}, {0.0f, 400.0f}), "Fly, dodge, fire.", 52,
              false, P::QUIET);
