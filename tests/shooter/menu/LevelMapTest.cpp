@@ -106,7 +106,9 @@ TEST_F(LevelMap, TheMapFollowsADragAndGlidesOn) {
     const glm::vec2 start = ContentAt();
     host().Drag({540.0f, 600.0f}, {540.0f, 1100.0f}, 10);
     const glm::vec2 released = ContentAt();
-    EXPECT_NEAR(released.y - start.y, 500.0f, 60.0f);
+    // The view is drawn scaled (the 1424-unit map on a 1080-unit screen): 500 pixels are more map units.
+    const float pixelsPerUnit = Find(MenuLevelScreen::MAP_VIEW)->transform().lossyScale().y;
+    EXPECT_NEAR(released.y - start.y, 500.0f / pixelsPerUnit, 80.0f);
     EXPECT_EQ(released.x, -712.0f) << "the map scrolls up and down only";
     host().Step(10);
     const glm::vec2 gliding = ContentAt();
