@@ -115,7 +115,9 @@ void ShooterLevels::BuildLevel(const std::string& sceneName) {
     PlayArea();
     LevelController* controller = Controller(data, catalogue);
     auto laser = catalogue.bullets.find("laser");
-    engine::Instantiate(ShooterPrefabs::Ship(laser == catalogue.bullets.end() ? nullptr : laser->second));
+    engine::GameObject* ship =
+        engine::Instantiate(ShooterPrefabs::Ship(laser == catalogue.bullets.end() ? nullptr : laser->second));
+    ship->name = ShooterPrefabs::SHIP; // one ship per level, found by its plain name
     LevelPanels::Build(*controller, data.levelNumber <= 4);
 }
 

@@ -4,7 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <glm/vec2.hpp>
+
 #include <iosfwd>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,8 @@ class TestHost;
 ///     swipe left|right|up|down                120 px over 4 frames from the screen centre, then release
 ///     drag X0 Y0 X1 Y1 FRAMES                 touch drag in screen pixels (origin bottom-left)
 ///     tap X Y  |  click NAME  |  key NAME     a tap; press the UI button named NAME; a key press
+///     touch down X Y [FINGER]                 a finger (0 unless given, up to 9) goes down and stays down
+///     touch move X Y [FINGER]  |  touch up [FINGER]   the held finger moves, or is lifted where it last was
 ///     pref set KEY int|float|string VALUE     also `pref delete KEY` and `pref clear`
 ///     dump prefs|state|log|audio|object NAME  one JSON line on the output
 ///     shot FILE.png                           screenshot of the current frame
@@ -67,6 +73,7 @@ private:
     bool ParseTap(const ScenarioLine& line, Command& out);
     bool ParseClick(const ScenarioLine& line, Command& out);
     bool ParseKey(const ScenarioLine& line, Command& out);
+    bool ParseTouch(const ScenarioLine& line, Command& out);
     bool ParsePref(const ScenarioLine& line, Command& out);
     bool ParseDump(const ScenarioLine& line, Command& out);
     bool ParseShot(const ScenarioLine& line, Command& out);
@@ -83,6 +90,8 @@ private:
     std::string m_name;
     int m_parseLine = 0;
     bool m_sawDump = false;
+    std::set<int> m_parseFingers;        // fingers down at the line being checked
+    std::map<int, glm::vec2> m_fingerAt; // where each held finger is while the script runs
     nlohmann::ordered_json m_lastDump;
 };
 
