@@ -63,7 +63,7 @@ const engine::PrefabPtr& RoadTemplate() {
 }
 
 void BuildHeader(engine::RectTransform* root, menu& m) {
-    P::PanelOn(P::Rect("LevelHeaderBack", root, {0.5f, 1.0f}, {1120.0f, MenuLevelScreen::HEADER_HEIGHT + 60.0f},
+    P::PanelOn(P::Rect("LevelHeaderBack", root, {0.5f, 1.0f}, {P::CanvasSize().x + 40.0f, MenuLevelScreen::HEADER_HEIGHT + 60.0f},
                        {0.0f, -MenuLevelScreen::HEADER_HEIGHT * 0.5f + 30.0f}),
                "panel.svg", 70.0f);
     engine::RectTransform* bar = P::Rect("LevelHeader", root, {0.5f, 1.0f}, {1080.0f, MenuLevelScreen::HEADER_HEIGHT},

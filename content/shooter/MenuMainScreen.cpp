@@ -65,6 +65,8 @@ void BuildShop(engine::RectTransform* root, menu& m) {
                                        true, P::GOLD);
     priceText->SetAlignment(engine::TextAnchor::MiddleLeft);
     m.prizeText = engine::Ref<engine::Text>(priceText);
+    m.priceTag = engine::Ref<engine::GameObject>(&price->gameObject());
+    price->gameObject().SetActive(false); // skin 0 is owned
 
     engine::Text* selectLabel = nullptr;
     engine::Button* select = P::Pill(MenuMainScreen::SELECT_BUTTON, shop, kCentre, {440.0f, 140.0f}, {0.0f, -360.0f},

@@ -116,7 +116,9 @@ void menu::ShowSkin(int s) {
     const int price = s < static_cast<int>(prizes.size()) ? prizes[static_cast<size_t>(s)] : 0;
     SetText(prizeText, std::to_string(price));
     DisableAllIapButton();
-    if (engine::PlayerPrefs::GetInt(UnlockKey(s), 0) == 1) {
+    const bool owned = engine::PlayerPrefs::GetInt(UnlockKey(s), 0) == 1;
+    SetShown(priceTag, !owned); // an owned ship has no price to pay
+    if (owned) {
         SetShown(select, true);
         if (BuyButton) BuyButton->gameObject().SetActive(false);
         const bool inUse = engine::PlayerPrefs::GetInt(SelectFlyer::instance ? SelectFlyer::instance->savedKey : "flyerType", 0) == s;
@@ -163,6 +165,7 @@ void menu::BuyWithIAP() {
     engine::PlayerPrefs::SetInt(UnlockKey(currentSkin), 1);
     if (BuyButton) BuyButton->gameObject().SetActive(false);
     SetShown(select, true);
+    SetShown(priceTag, false);
     DisableAllIapButton();
 }
 

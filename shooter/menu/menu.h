@@ -43,6 +43,7 @@ public:
     engine::Ref<engine::Text> selectText;              ///< the select control's label: "Select" or "In use"
     engine::Ref<engine::Button> BuyButton;             ///< buys the skin on show with coins
     engine::Ref<engine::Text> prizeText;               ///< price of the skin on show
+    engine::Ref<engine::GameObject> priceTag;          ///< the price's row, shown only for skins on sale (optional)
     std::vector<engine::Ref<engine::GameObject>> iapBuyButtons; ///< one store button per skin
 
     /// Becomes `instance`, writes the missing skin keys, shows the main screen with the totals and locks the

@@ -50,7 +50,8 @@ def background():
             '<circle cx="880" cy="330" r="150" fill="#5B3FD1" fill-opacity="0.55"/>\n'
             '<circle cx="840" cy="300" r="150" fill="#7A5CF0" fill-opacity="0.35"/>\n'
             '<ellipse cx="880" cy="330" rx="250" ry="40" fill="none" stroke="#B9A8FF" stroke-opacity="0.5" stroke-width="10"/>\n'
-            '<circle cx="150" cy="1500" r="90" fill="#1E7FA8" fill-opacity="0.5"/>\n'
+            '<circle cx="120" cy="1760" r="46" fill="#1E7FA8" fill-opacity="0.55"/>\n'
+            '<circle cx="108" cy="1748" r="46" fill="#3FA7D6" fill-opacity="0.35"/>\n'
             + stars(1080, 1920, 170, 7))
     write("background.svg", body, 1080, 1920)
 

@@ -33,6 +33,7 @@ TEST_F(SkinShop, TheBuyButtonIsClickableOnlyWhenTheCoinsReachThePrice) {
         Open();
         Press(MenuMainScreen::NEXT_SKIN);
         EXPECT_EQ(TextOf("SkinPriceText"), "100") << coins;
+        EXPECT_TRUE(Shown("SkinPrice")) << "a ship on sale shows its price";
         EXPECT_TRUE(Shown(MenuMainScreen::BUY_BUTTON)) << coins;
         EXPECT_EQ(Clickable(MenuMainScreen::BUY_BUTTON), coins >= 100) << coins;
         EXPECT_FALSE(Shown(MenuMainScreen::SELECT_BUTTON)) << coins;
@@ -44,6 +45,7 @@ TEST_F(SkinShop, TheBuyButtonIsClickableOnlyWhenTheCoinsReachThePrice) {
         EXPECT_FALSE(Shown(MenuMainScreen::BUY_BUTTON)) << coins;
         EXPECT_FALSE(Shown(std::string(MenuMainScreen::STORE_BUTTON) + "1")) << coins;
         EXPECT_EQ(TextOf("SkinPriceText"), "0") << coins;
+        EXPECT_FALSE(Shown("SkinPrice")) << "an owned one has nothing to pay";
     }
 }
 
