@@ -11,6 +11,8 @@
 engine::Ref<SelectFlyer> SelectFlyer::instance;
 
 void SelectFlyer::Awake() {
+    // Every load of the menu makes one more; the older one would only pile up across visits, so it goes.
+    if (instance && instance.get() != this) engine::Destroy(&instance->gameObject());
     instance = engine::Ref<SelectFlyer>(this);
     engine::DontDestroyOnLoad(&gameObject());
 }

@@ -12,7 +12,7 @@ namespace engine {
 class Sprite;
 }
 
-/// Lives on an object that survives scene loads; the newest one made is `instance`. The stored "flyerType"
+/// Lives on an object that survives scene loads; the newest one made is `instance` and the only one left. The stored "flyerType"
 /// indexes `flyerSpriteArray`.
 class SelectFlyer : public engine::Behaviour {
 public:
@@ -24,7 +24,7 @@ public:
     /// The preference key of the chosen skin.
     std::string savedKey = "flyerType";
 
-    /// Becomes `instance` and keeps its object across scene loads.
+    /// Becomes `instance` (an older one is destroyed) and keeps its object across scene loads.
     void Awake() override;
     /// Writes skin 0 when no skin is stored yet.
     void Start() override;

@@ -171,6 +171,13 @@ TEST_F(LevelMap, BackGoesFromTheLevelsToTheShopAndFromTheShopHome) {
     EXPECT_FALSE(Shown(MenuLevelScreen::ROOT));
     Press(content::MenuMainScreen::BACK_BUTTON);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Home");
+    // Escape, from either screen of the menu, goes home too.
+    for (bool levels : {false, true}) {
+        OpenLevels(0);
+        if (!levels) Press(MenuLevelScreen::BACK_BUTTON);
+        host().PressKey(engine::Key::Escape);
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Home") << levels;
+    }
 }
 
 // F2 once deleted the whole store; now it does nothing unless the developer setting is on, and then it deletes

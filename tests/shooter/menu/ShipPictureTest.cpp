@@ -61,6 +61,8 @@ TEST_F(ShipPicture, EveryMenuLoadMakesTheNewestSelectFlyerTheInstance) {
     SelectFlyer* first = SelectFlyer::instance.get();
     Open();
     EXPECT_NE(SelectFlyer::instance.get(), first);
+    host().Step();
+    EXPECT_EQ(engine::FindObjectsOfType<SelectFlyer>().size(), 1u) << "the older one went";
     EXPECT_EQ(SelectFlyer::instance->savedKey, "flyerType");
     SelectFlyer::instance->SetSavedFlyType(2);
     EXPECT_EQ(SelectFlyer::instance->GetSavedFlyType(), 2);
