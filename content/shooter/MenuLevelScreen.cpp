@@ -4,6 +4,7 @@
 #include "content/shooter/MenuParts.h"
 #include "content/shooter/ShooterData.h"
 #include "shooter/menu/LevelSelector.h"
+#include "shooter/menu/MapShipMarker.h"
 #include "shooter/menu/MoreLevel.h"
 #include "shooter/menu/menu.h"
 
@@ -109,6 +110,12 @@ engine::RectTransform* BuildMap(engine::RectTransform* root, menu& m) {
     firstRoad->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, 1510.5f}); // under group 0
     engine::RectTransform* stops = Layer("MapLevels", content);
     engine::RectTransform* hand = Layer("HandLevels", content);
+    engine::RectTransform* markers = Layer("MapMarker", content);
+    engine::RectTransform* ship = P::Rect(MenuLevelScreen::SHIP_MARKER, markers, kCentre, {150.0f, 150.0f});
+    ship->SetCullsBranch(true);
+    engine::Image* shipImage = P::ImageOn(ship, P::Art("ships/ship_0.svg"));
+    shipImage->SetPreserveAspect(true);
+    root->gameObject().AddComponent<MapShipMarker>()->marker = engine::Ref<engine::Image>(shipImage);
 
     engine::Ref<menu> ref(&m);
     for (int i = 0; i < static_cast<int>(kHandLevelPlaces.size()); ++i) {

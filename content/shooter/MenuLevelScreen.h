@@ -18,6 +18,7 @@ public:
     static constexpr const char* MAP_VIEW = "MapView";
     static constexpr const char* MAP_CONTENT = "MapContent";
     static constexpr const char* LEVEL_BUTTON = "Level_"; ///< followed by the level number
+    static constexpr const char* SHIP_MARKER = "MapShip"; ///< the chosen ship beside the next level
     static constexpr const char* DETAILS_PANEL = "LevelDetailsPanel";
     static constexpr const char* START_BUTTON = "StartLevelButton";
     static constexpr const char* DETAILS_CLOSE = "DetailsCloseButton";

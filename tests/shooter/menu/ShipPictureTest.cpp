@@ -2,7 +2,10 @@
 // choice and the contact mail.
 #include "MenuStage.h"
 
+#include "content/shooter/MenuLevelScreen.h"
+#include "content/shooter/MenuMainScreen.h"
 #include "shooter/menu/ChangeFlyerSprite.h"
+#include "shooter/menu/MapShipMarker.h"
 #include "shooter/menu/ContactUs.h"
 #include "shooter/menu/ProfileControl.h"
 #include "shooter/menu/SelectFlyer.h"
@@ -13,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace shooter_test {
 namespace {
@@ -66,6 +70,27 @@ TEST_F(ShipPicture, EveryMenuLoadMakesTheNewestSelectFlyerTheInstance) {
     EXPECT_EQ(SelectFlyer::instance->savedKey, "flyerType");
     SelectFlyer::instance->SetSavedFlyType(2);
     EXPECT_EQ(SelectFlyer::instance->GetSavedFlyType(), 2);
+}
+
+// The ship in use waits on the map beside the next level to play.
+TEST_F(ShipPicture, TheMapShowsTheShipBesideTheNextLevel) {
+    struct Case {
+        int currentLevel;
+        int at;
+    };
+    for (const Case& c : {Case{0, 1}, Case{5, 6}, Case{6, 7}, Case{8, 9}, Case{205, 206}, Case{300, 206}}) {
+        engine::PlayerPrefs::SetInt("currentLevel", c.currentLevel);
+        engine::PlayerPrefs::SetInt("flyerType", 2);
+        Open();
+        Press(content::MenuMainScreen::PLAY_BUTTON);
+        host().Step();
+        auto pos = [this](const std::string& name) { return Find(name)->GetComponent<engine::RectTransform>()->anchoredPosition(); };
+        EXPECT_EQ(pos(content::MenuLevelScreen::SHIP_MARKER),
+                  pos("Level_" + std::to_string(c.at)) + glm::vec2(0.0f, MapShipMarker::OFFSET_Y))
+            << c.currentLevel;
+        EXPECT_EQ(Find(content::MenuLevelScreen::SHIP_MARKER)->GetComponent<engine::Image>()->spriteName(),
+                  "shooter/menu/ships/ship_2.svg");
+    }
 }
 
 TEST_F(ShipPicture, TheProfilePictureIsStoredAndShownTwice) {
