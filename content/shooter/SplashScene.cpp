@@ -30,10 +30,10 @@ void BuildShooterSplashScene(engine::Scene&) {
         ->SetPreserveAspect(true);
 
     engine::RectTransform* bar = P::Rect("SplashProgress", canvas, {0.5f, 0.5f}, {760.0f, 64.0f}, {0.0f, -420.0f});
-    P::PanelOn(P::Stretch("SplashProgressBack", bar), "bar_back.svg", 30.0f);
+    P::PanelOn(P::Stretch("SplashProgressBack", bar), "bar_back.svg", 26.0f);
     engine::RectTransform* area = P::Stretch("SplashProgressArea", bar);
     engine::RectTransform* fill = P::Stretch("SplashProgressFill", area);
-    P::PanelOn(fill, "bar_fill.svg", 30.0f);
+    P::PanelOn(fill, "bar_fill.svg", 26.0f);
     auto* slider = bar->gameObject().AddComponent<engine::Slider>();
     slider->SetTransition(engine::Selectable::Transition::None);
     slider->SetInteractable(false); // a bar to watch, not to drag
