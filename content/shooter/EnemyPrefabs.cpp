@@ -36,7 +36,7 @@ engine::PrefabPtr EnemyPrefabs::Enemy(const std::string& name, const EnemyKind& 
         }
         PrefabParts::MovedByVelocity(go);
         auto* hull = go.AddComponent<EllipseCollider2D>();
-        hull->SetEllipse(kind.collider, 12);
+        hull->SetEllipse(kind.collider, 8); // eight corners: one convex piece, one fixture
         hull->SetIsTrigger(true);
         auto* enemy = go.AddComponent<::Enemy>();
         enemy->health = kind.health;

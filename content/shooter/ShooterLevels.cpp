@@ -18,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/object/Objects.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -62,6 +63,10 @@ void Starfield() {
 void PlayArea() {
     engine::GameObject* go = engine::CreateGameObject("Boundary");
     go->SetLayer(ShooterLayers::PLAY_AREA);
+    // A dynamic body that never moves: kinematic bullets and power-ups report their contacts with it.
+    auto* body = go->AddComponent<engine::Rigidbody2D>();
+    body->SetGravityScale(0.0f);
+    body->SetFreezeRotation(true);
     go->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
     go->AddComponent<Boundary>();
 }

@@ -39,6 +39,12 @@ engine::SpriteRenderer* Picture(engine::GameObject& parent, const std::string& s
     return SizedSprite(art, sprite, size, order);
 }
 
+// Bullets and power-ups are many and only need contacts with the dynamic ship, enemies and play area, so they
+// are kinematic: Box2D neither solves nor sweeps them.
+void Kinematic(engine::GameObject& go) {
+    go.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+}
+
 engine::Transform* Gun(engine::GameObject& ship, const char* name, glm::vec3 at) {
     engine::GameObject& gun = PrefabParts::Child(ship, name, at);
     auto* flash = gun.AddComponent<engine::ParticleSystem>();
@@ -81,7 +87,7 @@ engine::PrefabPtr ShooterPrefabs::Bullet(const std::string& name, const BulletKi
         go.tag = "Projectile";
         go.SetLayer(kind.enemyBullet ? ShooterLayers::ENEMY_BULLET : ShooterLayers::SHIP_BULLET);
         Picture(go, kind.sprite, kind.size, kind.enemyBullet ? ShooterOrders::ENEMY_BULLET : ShooterOrders::SHIP_BULLET);
-        PrefabParts::MovedByVelocity(go);
+        Kinematic(go);
         PrefabParts::Box(go, kind.collider, true);
         go.AddComponent<DirectMoving>()->speed = kind.speed;
         auto* projectile = go.AddComponent<Projectile>();
@@ -96,7 +102,7 @@ engine::PrefabPtr ShooterPrefabs::PowerUp() {
         go.tag = "Bonus";
         go.SetLayer(ShooterLayers::BONUS);
         Picture(go, "shooter/bonus/power.svg", {1.1f, 1.1f}, ShooterOrders::BONUS);
-        PrefabParts::MovedByVelocity(go);
+        Kinematic(go);
         PrefabParts::Box(go, {0.9f, 0.9f}, true);
         go.AddComponent<DirectMoving>()->speed = -2.5f;
         go.AddComponent<Bonus>()->collectSound = engine::AudioClip::Load("power_up");
