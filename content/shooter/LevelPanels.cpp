@@ -68,7 +68,7 @@ PanelTexts Panel(engine::RectTransform* canvas, const std::string& name, const s
                  const std::string& title, const engine::Color& titleColor) {
     engine::RectTransform* root = P::Stretch(name, canvas);
     P::ImageOn(root, "", engine::Color(0.02f, 0.03f, 0.08f, 0.72f), true);
-    engine::RectTransform* card = P::Rect(name + "Card", root, kCentre, {900.0f, 1280.0f}, {0.0f, 40.0f});
+    engine::RectTransform* card = P::Rect(name + "Card", root, kCentre, {900.0f, 1400.0f}, {0.0f, 20.0f});
     P::CardOn(card, "sprites/ui/panel.svg", 70.0f);
     P::Label(P::Rect(prefix + "Title", card, kTop, {800.0f, 130.0f}, {0.0f, -110.0f}), title, 96, true, titleColor);
     PanelTexts t{};
@@ -79,10 +79,10 @@ PanelTexts Panel(engine::RectTransform* canvas, const std::string& name, const s
     t.level2 = P::Label(P::Stretch(prefix + "_Level2", badge), "", 84, true);
     t.level = P::Label(P::Rect(prefix + "_Level", card, kTop, {700.0f, 80.0f}, {0.0f, -450.0f}), "", 56, true);
     t.difficulty = P::Label(P::Rect(prefix + "_Difficulty", card, kTop, {700.0f, 70.0f}, {0.0f, -525.0f}), "", 46, true);
-    t.score = Row(card, prefix + "_Score", "Score", 20.0f, P::TEXT);
-    t.time = Row(card, prefix + "_Time", "Time", -70.0f, P::TEXT);
-    t.coins = Row(card, prefix + "_Coins", "Coins", -160.0f, kGold);
-    t.gems = Row(card, prefix + "_Gems", "Gems", -250.0f, kCyan);
+    t.score = Row(card, prefix + "_Score", "Score", 60.0f, P::TEXT);
+    t.time = Row(card, prefix + "_Time", "Time", -30.0f, P::TEXT);
+    t.coins = Row(card, prefix + "_Coins", "Coins", -120.0f, kGold);
+    t.gems = Row(card, prefix + "_Gems", "Gems", -210.0f, kCyan);
     return t;
 }
 
@@ -97,9 +97,9 @@ void LevelPanels::Build(LevelController& controller, bool withNext) {
     PanelTexts gop = Panel(canvas, LevelPanelNames::GAME_OVER_PANEL, "GOP", "Game Over",
                            engine::Color(1.0f, 0.42f, 0.42f, 1.0f));
     engine::RectTransform* gopCard = gop.card;
-    P::PillButton(LevelPanelNames::GOP_RESTART, gopCard, {0.5f, 0.0f}, {620.0f, 150.0f}, {0.0f, 330.0f}, P::PILL_ON,
+    P::PillButton(LevelPanelNames::GOP_RESTART, gopCard, {0.5f, 0.0f}, {620.0f, 150.0f}, {0.0f, 300.0f}, P::PILL_ON,
                   "Try again", 60, [lc] { if (lc) lc->restartLevel(); });
-    P::PillButton(LevelPanelNames::GOP_MENU, gopCard, {0.5f, 0.0f}, {620.0f, 130.0f}, {0.0f, 150.0f}, P::PILL_OFF,
+    P::PillButton(LevelPanelNames::GOP_MENU, gopCard, {0.5f, 0.0f}, {620.0f, 130.0f}, {0.0f, 130.0f}, P::PILL_OFF,
                   "Main menu", 50, [lc] { if (lc) lc->MainMenu(); });
     controller.GameOverPanel = gop.panel;
     controller.GOP_Level = gop.level;
@@ -113,10 +113,10 @@ void LevelPanels::Build(LevelController& controller, bool withNext) {
     PanelTexts vp = Panel(canvas, LevelPanelNames::VICTORY_PANEL, "VP", "Victory!", engine::Color(0.5f, 1.0f, 0.6f, 1.0f));
     engine::RectTransform* vpCard = vp.card;
     if (withNext) {
-        P::PillButton(LevelPanelNames::VP_NEXT, vpCard, {0.5f, 0.0f}, {620.0f, 150.0f}, {0.0f, 330.0f}, P::PILL_ON,
+        P::PillButton(LevelPanelNames::VP_NEXT, vpCard, {0.5f, 0.0f}, {620.0f, 150.0f}, {0.0f, 300.0f}, P::PILL_ON,
                       "Next level", 60, [lc] { if (lc) lc->NextLevel(); });
     }
-    const float low = withNext ? 150.0f : 330.0f;
+    const float low = withNext ? 130.0f : 300.0f;
     P::PillButton(LevelPanelNames::VP_RESTART, vpCard, {0.5f, 0.0f}, {300.0f, 130.0f}, {-165.0f, low}, P::PILL_OFF,
                   "Replay", 48, [lc] { if (lc) lc->restartLevel(); });
     P::PillButton(LevelPanelNames::VP_MENU, vpCard, {0.5f, 0.0f}, {300.0f, 130.0f}, {165.0f, low}, P::PILL_OFF, "Menu",

@@ -145,10 +145,14 @@ def starfield():
     for name, seed, tint in (("stars_a", 11, "#0B1026"), ("stars_b", 23, "#0B1026")):
         rnd = random.Random(seed)
         parts = [f'<rect width="{w}" height="{h}" fill="{tint}"/>']
-        for _ in range(3):
+        # Nebulae: soft radial washes (a gradient, not a blur, so they fade without rings).
+        defs = ""
+        for k in range(3):
             cx, cy, r = rnd.randint(0, w), rnd.randint(80, h - 80), rnd.randint(160, 300)
-            col = rnd.choice(["#2A1B5A", "#12305A", "#3A1640"])
-            parts.append(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{col}" fill-opacity="0.22" filter="url(#neb)"/>')
+            col = rnd.choice(["#3A2A7A", "#1A407A", "#5A2060"])
+            defs += (f'<radialGradient id="neb{k}"><stop offset="0" stop-color="{col}" stop-opacity="0.32"/>'
+                     f'<stop offset="1" stop-color="{col}" stop-opacity="0"/></radialGradient>')
+            parts.append(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#neb{k})"/>')
         for _ in range(150):
             x, y = rnd.uniform(4, w - 4), rnd.uniform(4, h - 4)
             r = rnd.choice([1.2, 1.5, 1.8, 2.2, 2.8])
@@ -159,8 +163,7 @@ def starfield():
             x, y = rnd.uniform(20, w - 20), rnd.uniform(20, h - 20)
             parts.append(f'<path d="M{x:.0f} {y-9:.0f} L{x+2:.0f} {y:.0f} L{x:.0f} {y+9:.0f} L{x-2:.0f} {y:.0f} Z" fill="#FFFFFF"/>'
                          f'<path d="M{x-9:.0f} {y:.0f} L{x:.0f} {y+2:.0f} L{x+9:.0f} {y:.0f} L{x:.0f} {y-2:.0f} Z" fill="#FFFFFF"/>')
-        write(f"background/{name}.svg", w, h, "\n".join(parts) + "\n",
-              '<filter id="neb" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="60"/></filter>')
+        write(f"background/{name}.svg", w, h, "\n".join(parts) + "\n", defs)
 
 
 # End-panel badge behind the level number.
