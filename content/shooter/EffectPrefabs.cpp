@@ -13,7 +13,7 @@ namespace {
 using engine::Color;
 
 // One burst of particles at the object, removed after `life` seconds, with an optional sound.
-engine::PrefabPtr Burst(const std::string& name, const engine::ParticleSettings& settings, float life,
+engine::PrefabPtr Burst(const std::string& name, const engine::ParticleDef& settings, float life,
                         const std::string& sound, float volume) {
     return engine::MakePrefab(name, [settings, life, sound, volume](engine::GameObject& go) {
         auto* particles = go.AddComponent<engine::ParticleSystem>();
@@ -29,8 +29,8 @@ engine::PrefabPtr Burst(const std::string& name, const engine::ParticleSettings&
     });
 }
 
-engine::ParticleSettings Fire(int count, float speed, float size, float life) {
-    engine::ParticleSettings s;
+engine::ParticleDef Fire(int count, float speed, float size, float life) {
+    engine::ParticleDef s;
     s.burstCount = count;
     s.minSpeed = speed * 0.3f;
     s.maxSpeed = speed;
@@ -46,8 +46,8 @@ engine::ParticleSettings Fire(int count, float speed, float size, float life) {
 
 } // namespace
 
-engine::ParticleSettings EffectPrefabs::MuzzleFlash() {
-    engine::ParticleSettings s;
+engine::ParticleDef EffectPrefabs::MuzzleFlash() {
+    engine::ParticleDef s;
     s.burstCount = 5;
     s.minSpeed = 1.5f;
     s.maxSpeed = 3.5f;
@@ -63,7 +63,7 @@ engine::ParticleSettings EffectPrefabs::MuzzleFlash() {
 }
 
 engine::PrefabPtr EffectPrefabs::HitSpark() {
-    engine::ParticleSettings s = Fire(7, 4.0f, 0.18f, 0.2f);
+    engine::ParticleDef s = Fire(7, 4.0f, 0.18f, 0.2f);
     s.startColor = Color::FromBytes(255, 255, 230);
     s.endColor = Color::FromBytes(255, 200, 80, 0);
     s.shape = engine::ParticleShape::Quad;
@@ -77,7 +77,7 @@ engine::PrefabPtr EffectPrefabs::Explosion(const std::string& size) {
 }
 
 engine::PrefabPtr EffectPrefabs::ShipExplosion() {
-    engine::ParticleSettings s = Fire(48, 7.0f, 0.6f, 0.45f);
+    engine::ParticleDef s = Fire(48, 7.0f, 0.6f, 0.45f);
     s.startColor = Color::FromBytes(200, 250, 255);
     s.endColor = Color::FromBytes(60, 140, 255, 0);
     return Burst("ShipExplosion", s, 1.0f, "player_hit", 1.0f);

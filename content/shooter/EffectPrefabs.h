@@ -13,7 +13,7 @@ namespace content {
 class EffectPrefabs {
 public:
     /// The settings of a gun's muzzle flash (a small cyan spurt upwards), for the ParticleSystem on each gun.
-    static engine::ParticleSettings MuzzleFlash();
+    static engine::ParticleDef MuzzleFlash();
     /// The spark of a hit that did not destroy the enemy.
     static engine::PrefabPtr HitSpark();
     /// An enemy's explosion: "small", "big" or "huge" (any other name is small).
