@@ -2,6 +2,7 @@
 // choice and the contact mail.
 #include "MenuStage.h"
 
+#include "content/BuildList.h"
 #include "content/shooter/MenuLevelScreen.h"
 #include "content/shooter/MenuMainScreen.h"
 #include "shooter/menu/ChangeFlyerSprite.h"
@@ -49,6 +50,23 @@ TEST_F(ShipPicture, TheLevelShipShowsTheStoredSkinElseSkinZero) {
         EXPECT_EQ(ship->sprite()->name(), "shooter/menu/ships/ship_" + std::to_string(c.shown) + ".svg") << c.stored;
         EXPECT_TRUE(host().LogContains("change current flyer"));
         EXPECT_EQ(Pref("flyerType"), c.stored) << "the store is read, not rewritten";
+    }
+}
+
+// The game's own level scenes: after the menu, every hand-made level's ship and the map levels' one fly the skin in use.
+TEST_F(ShipPicture, EveryLevelScenesShipShowsTheSkinInUse) {
+    content::RegisterBuildList();
+    engine::PlayerPrefs::SetInt("flyerType", 3);
+    for (const char* scene : {"level1", "level4", "level6", "levelInfinite"}) {
+        ASSERT_TRUE(host().LoadScene(content::kShooterMenuScene));
+        host().Step(2);
+        ASSERT_TRUE(host().LoadScene(scene));
+        host().Step(2);
+        engine::GameObject* ship = engine::FindWithTag("Player");
+        ASSERT_NE(ship, nullptr) << scene;
+        auto* renderer = ship->GetComponentInChildren<engine::SpriteRenderer>();
+        ASSERT_NE(renderer, nullptr) << scene;
+        EXPECT_EQ(renderer->sprite()->name(), "shooter/menu/ships/ship_3.svg") << scene;
     }
 }
 
