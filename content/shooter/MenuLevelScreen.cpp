@@ -29,7 +29,7 @@ constexpr float kStarTileHeight = 1920.0f;
 
 // The hand-made levels' places on the map's first road piece, level 1 first.
 constexpr std::array<glm::vec2, 6> kHandLevelPlaces = {
-    {{-125.0f, 232.0f}, {446.0f, 363.0f}, {130.0f, 697.0f}, {-412.0f, 958.0f}, {-129.0f, 1280.0f}, {416.0f, 1447.0f}}};
+    {{-265.0f, 267.0f}, {349.0f, 358.0f}, {194.0f, 671.0f}, {-365.0f, 931.0f}, {-193.0f, 1263.0f}, {405.0f, 1441.0f}}};
 
 // A container at the map's bottom centre: the map's places are offsets from there.
 engine::RectTransform* Layer(const std::string& name, engine::Transform* content) {

@@ -122,27 +122,37 @@ def level_faces():
           '<circle cx="100" cy="112" r="9" fill="#4A5386"/>\n', 200, 200)
 
 
-def catmull(points, steps=24):
+# Road points in the picture's own frame: x from its centre, y up from its centre; the ends lie on the bottom and
+# top edges. The road leaves and meets both edges straight up and down: the neighbouring pieces are this picture
+# turned upside down, and only a vertical crossing runs on smoothly into a mirror image.
+ROAD = [(-459, -1379.5), (536, -1062), (-530, -424), (536, 56), (-530, 880), (360, 1349), (360, 1379.5)]
+
+
+def hermite(p0, t0, p1, t1, steps=32):
     out = []
-    pts = [points[0]] + points + [points[-1]]
-    for k in range(1, len(pts) - 2):
-        p0, p1, p2, p3 = pts[k - 1], pts[k], pts[k + 1], pts[k + 2]
-        for s in range(steps):
-            t = s / steps
-            t2, t3 = t * t, t * t * t
-            out.append(tuple(0.5 * ((2 * p1[j]) + (-p0[j] + p2[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t2
-                                    + (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * t3) for j in range(2)))
-    out.append(points[-1])
+    for s in range(steps):
+        u = s / steps
+        h00, h10 = 2 * u ** 3 - 3 * u ** 2 + 1, u ** 3 - 2 * u ** 2 + u
+        h01, h11 = -2 * u ** 3 + 3 * u ** 2, u ** 3 - u ** 2
+        out.append(tuple(h00 * p0[j] + h10 * t0[j] + h01 * p1[j] + h11 * t1[j] for j in range(2)))
     return out
 
 
-# Road points in the picture's own frame: x from its centre, y up from its centre; ends on the top and bottom edge,
-# entered and left straight up and down so that the mirrored neighbours join without a kink.
-ROAD = [(-459, -1379.5), (-459, -1340), (536, -1062), (-530, -424), (536, 56), (-530, 880), (360, 1349), (360, 1379.5)]
+def road_points():
+    pts = ROAD
+    tangents = [(0.0, 700.0)]  # leaves the bottom edge straight up
+    for i in range(1, len(pts) - 2):
+        tangents.append(((pts[i + 1][0] - pts[i - 1][0]) / 2, (pts[i + 1][1] - pts[i - 1][1]) / 2))
+    tangents += [(0.0, 900.0), (0.0, 30.0)]  # turns straight up into the stop before the top edge, and on to it
+    out = []
+    for i in range(len(pts) - 1):
+        out += hermite(pts[i], tangents[i], pts[i + 1], tangents[i + 1])
+    out.append(pts[-1])
+    return out
 
 
 def road():
-    pts = catmull(ROAD)
+    pts = road_points()
     d = "M" + " L".join(f"{x + 712:.1f} {1379.5 - y:.1f}" for x, y in pts)
     body = (f'<path d="{d}" fill="none" stroke="#6B5BD6" stroke-opacity="0.45" stroke-width="64" stroke-linecap="round" stroke-linejoin="round"/>\n'
             f'<path d="{d}" fill="none" stroke="#D9D2FF" stroke-opacity="0.9" stroke-width="16" stroke-dasharray="10 34" stroke-linecap="round"/>\n')
