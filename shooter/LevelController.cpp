@@ -34,9 +34,12 @@ void LevelController::Start() {
     if (MoreLevelConfig* config = MoreLevelConfig::instance.get(); config && config->currentLevel >= kFirstMapLevel &&
                                                                    levelNumber >= kFirstMapLevel) {
         levelNumber = config->currentLevel;
-        std::vector<EnemyWaves> drawn = config->RandomWaves();
+        std::vector<EnemyWaves> drawnWaves = config->RandomWaves();
         // An empty pool leaves the scene's own waves, so the level still plays.
-        if (!drawn.empty()) enemyWaves = std::move(drawn);
+        if (!drawnWaves.empty()) {
+            enemyWaves = std::move(drawnWaves);
+            drawn = true;
+        }
     }
     TotalScore = 0;
     if (GameOverPanel) GameOverPanel->SetActive(false);

@@ -81,6 +81,8 @@ public:
     const char* endingName() const;
     /// Waves instantiated so far.
     int wavesReleased() const { return released; }
+    /// True when the waves were drawn for a map level rather than taken from the scene.
+    bool wavesDrawn() const { return drawn; }
 
 private:
     enum class Ending { None, Defeat, Victory };
@@ -97,4 +99,5 @@ private:
     Ending ending = Ending::None;
     bool shipLost = false;
     int released = 0;
+    bool drawn = false;
 };

@@ -31,8 +31,16 @@ engine::GameObject* PoolingController::GetPoolingObject(const engine::PrefabPtr&
 
 engine::GameObject* PoolingController::AddNewObject(const engine::PrefabPtr& template_) {
     if (!template_) return nullptr;
-    engine::GameObject* copy = engine::Instantiate(template_, &transform());
-    pooledObjectsList.emplace_back(copy);
+    // Built under an inactive holder, so a copy never wakes (an explosion would play and sound) before it is put
+    // away inactive under the pool's own object.
+    if (!staging) {
+        staging = engine::CreateGameObject("PoolStaging");
+        staging->transform().SetParent(&transform(), false);
+        staging->SetActive(false);
+    }
+    engine::GameObject* copy = engine::Instantiate(template_, &staging->transform());
     copy->SetActive(false);
+    copy->transform().SetParent(&transform(), false);
+    pooledObjectsList.emplace_back(copy);
     return copy;
 }

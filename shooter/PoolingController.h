@@ -32,4 +32,6 @@ public:
 
 private:
     engine::GameObject* AddNewObject(const engine::PrefabPtr& template_);
+
+    engine::Ref<engine::GameObject> staging; // inactive holder the copies are built under
 };

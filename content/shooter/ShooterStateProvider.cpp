@@ -38,6 +38,7 @@ void ShooterStateProvider::Fill(nlohmann::ordered_json& state) {
     s["bullets"] = engine::FindObjectsOfType<Projectile>().size();
     s["wavesReleased"] = lc->wavesReleased();
     s["waves"] = lc->enemyWaves.size();
+    s["drawn"] = lc->wavesDrawn();
     s["started"] = lc->GameStarted;
     const std::string ending = lc->endingName();
     s["panel"] = ending.empty() ? "none" : ending;

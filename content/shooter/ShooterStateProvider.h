@@ -6,7 +6,8 @@
 namespace content {
 
 /// Adds "shooter" to the state dump while a level controller runs: {"level", "score", "time", "gunLevel",
-/// "shipAlive", "enemies", "bullets", "wavesReleased", "started", "panel"}. "panel" is "defeat", "victory" or
+/// "shipAlive", "enemies", "bullets", "wavesReleased", "waves", "drawn", "started", "panel"}: "waves" counts the
+/// level's waves and "drawn" tells whether they were drawn for a map level. "panel" is "defeat", "victory" or
 /// "none"; "enemies" counts enemies not yet destroyed, "bullets" every bullet in flight.
 class ShooterStateProvider {
 public:

@@ -353,16 +353,27 @@ bool ScenarioRunner::ParseShot(const ScenarioLine& line, Command& out) {
 }
 
 bool ScenarioRunner::ParseExpect(const ScenarioLine& line, Command& out) {
-    if (line.size() < 4 || line.word(2) != "==") return Bad("missing argument: expect PATH == VALUE");
+    const std::string& op = line.word(2);
+    if (line.size() < 4 || (op != "==" && op != ">=" && op != "<="))
+        return Bad("missing argument: expect PATH == VALUE (or >=, <= with a number)");
     if (!m_sawDump) return Bad("expect before any dump");
     const std::string path = line.word(1);
     const std::string text = line.Rest(3);
     const nlohmann::ordered_json expected = DumpPath::ParseValue(text);
-    out.run = [this, path, text, expected, l = out.line] {
+    if (op != "==" && !expected.is_number()) return Bad("expect " + path + " " + op + " needs a number, not " + text);
+    out.run = [this, path, op, text, expected, l = out.line] {
+        const std::string what = "expect " + path + " " + op + " " + text;
         const nlohmann::ordered_json* actual = DumpPath::Find(m_lastDump, path);
-        if (!actual) return Fail(l, "expect " + path + " == " + text + " failed: the last dump has no " + path);
-        if (DumpPath::Matches(*actual, expected)) return true;
-        return Fail(l, "expect " + path + " == " + text + " failed: it is " + actual->dump());
+        if (!actual) return Fail(l, what + " failed: the last dump has no " + path);
+        if (op == "==") {
+            if (DumpPath::Matches(*actual, expected)) return true;
+        } else if (actual->is_number()) {
+            // Bounds for values a run may vary within (a count drawn at random): compared as numbers.
+            const double a = actual->get<double>();
+            const double e = expected.get<double>();
+            if (op == ">=" ? a >= e : a <= e) return true;
+        }
+        return Fail(l, what + " failed: it is " + actual->dump());
     };
     return true;
 }

@@ -30,6 +30,7 @@ class TestHost;
 ///     dump prefs|state|log|audio|object NAME  one JSON line on the output
 ///     shot FILE.png                           screenshot of the current frame
 ///     expect PATH == VALUE                    compare a dotted path of the last dump with a JSON literal or bare text
+///     expect PATH >= NUMBER | PATH <= NUMBER  bound a number of the last dump
 ///
 /// Blank lines and lines starting with '#' are skipped. Exit codes: 0 when every command ran; 1 when an expect
 /// failed or a command could not do its work (nothing answered a click, a screenshot was not written); 2 for

@@ -38,7 +38,7 @@ TEST(LevelScenes, EachSceneHoldsItsLevelFromTheData) {
     };
     const Case cases[] = {{"level1", 1, "EASY", false},   {"level2", 2, "EASY", false},   {"level3", 3, "MEDIUM", false},
                           {"level4", 4, "MEDIUM", false}, {"level5", 5, "HARD", false},   {"level6", 6, "HARD", true},
-                          {"levelInfinite", 7, "MEDIUM", false}};
+                          {"levelInfinite", 7, "HARD", false}};
     int previousWaves = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

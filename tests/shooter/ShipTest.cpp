@@ -2,6 +2,7 @@
 #include "ShooterWorld.h"
 
 #include "shooter/Bonus.h"
+#include "shooter/PoolingController.h"
 #include "shooter/RepeatingBackground.h"
 
 #include "engine/audio/AudioEvent.h"
@@ -226,4 +227,36 @@ TEST(Background, ATileJumpsUpByTwoHeightsOnlyOnceBelowMinusItsHeight) {
         EXPECT_NEAR(tile->transform().position().y, expected, 1e-4f) << y;
         engine::Destroy(tile);
     }
+}
+
+TEST(Pool, MakesItsCopiesInactiveWithoutWakingThemAndHandsThemOutByTemplate) {
+    ShooterWorld world;
+    int woke = 0;
+    struct Waker : engine::Behaviour {
+        int* count = nullptr;
+        void OnEnable() override {
+            if (count) ++*count;
+        }
+    };
+    const engine::PrefabPtr boom = engine::MakePrefab("Boom", [&woke](engine::GameObject& go) {
+        go.AddComponent<Waker>()->count = &woke;
+    });
+    auto* pool = engine::CreateGameObject("Pool")->AddComponent<PoolingController>();
+    pool->poolingObjectsClass.push_back(PoolingObjects{boom, 3});
+    world.host().Step(1);
+    ASSERT_EQ(pool->pooledObjectsList.size(), 3u);
+    EXPECT_EQ(woke, 0);
+    for (const auto& copy : pool->pooledObjectsList) {
+        EXPECT_FALSE(copy->activeSelf());
+        EXPECT_EQ(copy->name, "Boom(Clone)");
+        EXPECT_EQ(copy->transform().parent(), &pool->transform());
+    }
+    EXPECT_EQ(pool->GetPoolingObject(boom), pool->pooledObjectsList[0].get());
+    pool->pooledObjectsList[0]->SetActive(true);
+    EXPECT_EQ(pool->GetPoolingObject(boom), pool->pooledObjectsList[1].get());
+    const engine::PrefabPtr other = engine::MakePrefab("Other", [](engine::GameObject&) {});
+    engine::GameObject* made = pool->GetPoolingObject(other);
+    EXPECT_EQ(made->name, "Other(Clone)");
+    EXPECT_FALSE(made->activeSelf());
+    EXPECT_EQ(pool->pooledObjectsList.size(), 4u);
 }
