@@ -56,9 +56,14 @@ void MenuPopups::Build(engine::RectTransform* canvas, engine::Image* smallProfil
     for (int i = 0; i < 4; ++i) {
         const std::string picture = P::Art("avatars/avatar_" + std::to_string(i) + ".svg");
         control->spritesOptions.push_back(picture);
-        P::ButtonOn(P::Rect(PROFILE_OPTION + std::to_string(i), profile, kCentre, {150.0f, 150.0f},
-                            {-255.0f + 170.0f * static_cast<float>(i), -220.0f}),
-                    picture, [ref, i] {
+        const glm::vec2 at{-255.0f + 170.0f * static_cast<float>(i), -220.0f};
+        // A bright ring behind the chosen picture.
+        engine::RectTransform* mark = P::Rect(PROFILE_OPTION + std::to_string(i) + "Chosen", profile, kCentre,
+                                              {176.0f, 176.0f}, at);
+        P::ImageOn(mark, P::Art("level_open.svg"));
+        control->chosenMarks.push_back(engine::Ref<engine::GameObject>(&mark->gameObject()));
+        P::ButtonOn(P::Rect(PROFILE_OPTION + std::to_string(i), profile, kCentre, {150.0f, 150.0f}, at), picture,
+                    [ref, i] {
                         if (ref) ref->SelectPlayer(i);
                     });
     }

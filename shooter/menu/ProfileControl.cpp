@@ -2,6 +2,7 @@
 #include "shooter/menu/ProfileControl.h"
 
 #include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 
@@ -22,6 +23,8 @@ void ProfileControl::Show(int index) {
         engine::Log::Warningf("ProfileControl: stored Profile {} is not a picture; showing picture 0", index);
         index = 0;
     }
+    for (size_t i = 0; i < chosenMarks.size(); ++i)
+        if (chosenMarks[i]) chosenMarks[i]->SetActive(static_cast<int>(i) == index);
     const std::string& picture = spritesOptions[static_cast<size_t>(index)];
     if (profileSprites) profileSprites->SetSprite(picture);
     if (smallProfileSprites) smallProfileSprites->SetSprite(picture);

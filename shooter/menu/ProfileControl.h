@@ -8,8 +8,9 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class Image;
-}
+} // namespace engine
 
 /// The stored "Profile" indexes `spritesOptions`; both images show that picture.
 class ProfileControl : public engine::Behaviour {
@@ -17,6 +18,7 @@ public:
     std::vector<std::string> spritesOptions;        ///< the pictures to choose from (asset names)
     engine::Ref<engine::Image> profileSprites;      ///< the large profile picture
     engine::Ref<engine::Image> smallProfileSprites; ///< the small one
+    std::vector<engine::Ref<engine::GameObject>> chosenMarks; ///< one mark per option, shown on the chosen one (optional)
 
     /// Writes picture 0 when none is stored, and shows the stored one.
     void Start() override;

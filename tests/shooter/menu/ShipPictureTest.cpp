@@ -127,8 +127,11 @@ TEST_F(ShipPicture, TheProfilePictureIsStoredAndShownTwice) {
     }
     Press("ProfileButton");
     EXPECT_TRUE(Shown("ProfilePanel"));
+    EXPECT_TRUE(Shown("ProfileOption_0Chosen")) << "the stored picture is marked";
     Press("ProfileOption_3");
     EXPECT_EQ(Pref("Profile"), 3);
+    EXPECT_TRUE(Shown("ProfileOption_3Chosen"));
+    EXPECT_FALSE(Shown("ProfileOption_0Chosen"));
     EXPECT_EQ(Find("ProfileButton")->GetComponent<engine::Image>()->spriteName(), "shooter/menu/avatars/avatar_3.svg");
 }
 
