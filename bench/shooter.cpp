@@ -84,6 +84,13 @@ void BM_ShooterCrowdFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ShooterCrowdFrame)->Unit(benchmark::kMillisecond);
 
+// The same frame with the enemies alone and with the bullets alone, to show where the cost lies.
+void BM_ShooterCrowdParts(benchmark::State& state) {
+    Crowd crowd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) crowd.host.Step(1);
+}
+BENCHMARK(BM_ShooterCrowdParts)->Args({300, 0})->Args({0, 2000})->Unit(benchmark::kMillisecond);
+
 // Game seconds played per real second in the endless level, the map's level 7 with drawn waves.
 void BM_ShooterEndlessLevel(benchmark::State& state) {
     engine::TestHost host;

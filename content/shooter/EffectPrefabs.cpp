@@ -2,6 +2,7 @@
 #include "content/shooter/EffectPrefabs.h"
 
 #include "content/shooter/ShooterLayers.h"
+#include "content/shooter/ShooterOrders.h"
 #include "shooter/VisualEffect.h"
 
 #include "engine/audio/AudioSource.h"

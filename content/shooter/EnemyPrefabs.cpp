@@ -4,6 +4,7 @@
 #include "content/PrefabParts.h"
 #include "content/shooter/EffectPrefabs.h"
 #include "content/shooter/ShooterLayers.h"
+#include "content/shooter/ShooterOrders.h"
 #include "content/shooter/ShooterPrefabs.h"
 #include "shooter/EllipseCollider2D.h"
 #include "shooter/Enemy.h"
@@ -14,13 +15,6 @@
 #include "engine/render/Sprite.h"
 
 namespace content {
-
-engine::PrefabPtr ShooterCatalogue::Wave(const std::string& name) const {
-    auto it = waves.find(name);
-    if (it != waves.end()) return it->second;
-    engine::Log::Error("shooter data: no wave named \"" + name + "\"");
-    return nullptr;
-}
 
 engine::PrefabPtr EnemyPrefabs::Enemy(const std::string& name, const EnemyKind& kind, const engine::PrefabPtr& bullet) {
     const engine::PrefabPtr explosion = EffectPrefabs::Explosion(kind.explosion);

@@ -1,6 +1,7 @@
 // EnemyPrefabs: enemy and wave templates made from the designer data, and the catalogue of a level's templates.
 #pragma once
 
+#include "content/shooter/ShooterCatalogue.h"
 #include "content/shooter/ShooterData.h"
 
 #include "engine/object/Prefab.h"
@@ -9,16 +10,6 @@
 #include <string>
 
 namespace content {
-
-/// Every template a level needs, by name, made from the data files.
-struct ShooterCatalogue {
-    std::map<std::string, engine::PrefabPtr> bullets;
-    std::map<std::string, engine::PrefabPtr> enemies;
-    std::map<std::string, engine::PrefabPtr> waves;
-
-    /// The wave of that name, or null (and a log line) when the data has none.
-    engine::PrefabPtr Wave(const std::string& name) const;
-};
 
 /// Builds enemy and wave templates.
 class EnemyPrefabs {

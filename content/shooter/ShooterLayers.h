@@ -1,4 +1,4 @@
-// ShooterLayers: the shooter's physics layers, draw orders, and which layers may touch.
+// ShooterLayers: the shooter's physics layers and which of them may touch.
 #pragma once
 
 namespace content {
@@ -15,18 +15,6 @@ struct ShooterLayers {
 
     /// Names the layers and sets which pairs touch in the running world.
     static void Register();
-};
-
-/// Draw orders of the shooter's world pieces, back to front.
-struct ShooterOrders {
-    static constexpr int BACKGROUND = -100;
-    static constexpr int PLANET = -50;
-    static constexpr int BONUS = 5;
-    static constexpr int ENEMY = 10;
-    static constexpr int ENEMY_BULLET = 20;
-    static constexpr int SHIP_BULLET = 22;
-    static constexpr int SHIP = 30;
-    static constexpr int EFFECT = 40;
 };
 
 } // namespace content

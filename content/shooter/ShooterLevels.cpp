@@ -4,6 +4,7 @@
 #include "content/shooter/EnemyPrefabs.h"
 #include "content/shooter/LevelPanels.h"
 #include "content/shooter/ShooterLayers.h"
+#include "content/shooter/ShooterOrders.h"
 #include "content/shooter/ShooterPrefabs.h"
 #include "content/shooter/ShooterStateProvider.h"
 #include "shooter/Boundary.h"

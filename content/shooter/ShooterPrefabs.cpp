@@ -4,6 +4,7 @@
 #include "content/PrefabParts.h"
 #include "content/shooter/EffectPrefabs.h"
 #include "content/shooter/ShooterLayers.h"
+#include "content/shooter/ShooterOrders.h"
 #include "shooter/Bonus.h"
 #include "shooter/DirectMoving.h"
 #include "shooter/Player.h"
