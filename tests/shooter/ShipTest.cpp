@@ -6,7 +6,9 @@
 #include "shooter/RepeatingBackground.h"
 
 #include "engine/audio/AudioEvent.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputInjector.h"
+#include "engine/input/InputSystem.h"
 #include "engine/object/Objects.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace shooter_test;
 
@@ -259,4 +262,25 @@ TEST(Pool, MakesItsCopiesInactiveWithoutWakingThemAndHandsThemOutByTemplate) {
     EXPECT_EQ(made->name, "Other(Clone)");
     EXPECT_FALSE(made->activeSelf());
     EXPECT_EQ(pool->pooledObjectsList.size(), 4u);
+}
+
+TEST(ShipMoving, ArrowKeysFlyTheShipAndMakeNoSwipeWhileItFlies) {
+    ShooterWorld world;
+    world.MakeCamera();
+    world.MakeController(1);
+    Player* ship = world.MakeShip({0, -6});
+    world.host().Step(1);
+    ASSERT_FALSE(engine::InputSystem::Current()->arrowKeysSwipe());
+    engine::InputInjector::KeyDown(engine::Key::Right);
+    engine::InputInjector::KeyDown(engine::Key::Up);
+    world.host().Step(20);
+    EXPECT_EQ(engine::Input::touchCount(), 0); // no swipe's finger pulls the ship to the screen centre
+    const float each = PlayerMoving::KEY_SPEED * (20.0f / 60.0f) / std::sqrt(2.0f);
+    EXPECT_NEAR(ship->transform().position().x, each, 0.05f);
+    EXPECT_NEAR(ship->transform().position().y, -6.0f + each, 0.05f);
+    engine::InputInjector::KeyUp(engine::Key::Right);
+    engine::InputInjector::KeyUp(engine::Key::Up);
+    engine::Destroy(&ship->gameObject());
+    world.host().Step(1);
+    EXPECT_TRUE(engine::InputSystem::Current()->arrowKeysSwipe()) << "the puzzle's swipes come back with the ship gone";
 }
