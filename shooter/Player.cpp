@@ -7,7 +7,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Renderer.h"
 
 engine::Ref<Player> Player::instance;
 
@@ -32,7 +32,7 @@ void Player::Destruction() {
     isDestroyed = true;
     if (destructionFX) engine::Instantiate(destructionFX, nullptr, transform().position(), 0.0f);
     // The wreck neither steers nor fires nor shows while the explosion plays.
-    for (auto* renderer : gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) renderer->SetEnabled(false);
+    for (auto* renderer : gameObject().GetComponentsInChildren<engine::Renderer>()) renderer->SetEnabled(false);
     if (auto* moving = GetComponent<PlayerMoving>()) moving->controlIsActive = false;
     if (auto* shooting = GetComponent<PlayerShooting>()) shooting->shootingIsActive = false;
     if (LC) LC->ShipDestroyed();
