@@ -14,3 +14,4 @@
 #include "engine/host/ScriptFile.h"
 #include "engine/host/StateProviders.h"
 #include "engine/host/TestHost.h"
+#include "engine/host/WebDumps.h"
