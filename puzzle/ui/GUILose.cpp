@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "feedback/SoundManager.h"
 #include "puzzle/flow/GameManager.h"
+#include "puzzle/ui/PopupSlide.h"
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -31,8 +32,12 @@ void RestartGame() {
 SoundManager* Sound() { return SoundManager::Instance(); }
 } // namespace
 
+float GUILose::entranceY() const { return PopupSlide::HiddenY(m_ContainerRectTrans.get(), ENTRANCE_Y); }
+
+float GUILose::closedY() const { return entranceY() + (CLOSED_Y - ENTRANCE_Y); }
+
 void GUILose::Configure() {
-    if (m_ContainerRectTrans) m_ContainerRectTrans->SetAnchoredPosition({0.0f, CLOSED_Y});
+    if (m_ContainerRectTrans) m_ContainerRectTrans->SetAnchoredPosition({0.0f, closedY()});
     if (m_ShadowImage) {
         m_ShadowImage->SetEnabled(false);
         m_ShadowImage->SetColor(engine::Color::Clear());
@@ -48,7 +53,7 @@ void GUILose::Show(std::function<void()> onComplete) {
     m_IsOffering = true;
     if (m_ContainerRectTrans) {
         tweens.Kill(PANEL_TWEEN_ID);
-        m_ContainerRectTrans->SetAnchoredPosition({0.0f, ENTRANCE_Y});
+        m_ContainerRectTrans->SetAnchoredPosition({0.0f, entranceY()});
     }
     if (m_ShadowImage) {
         tweens.Kill(SHADOW_TWEEN_ID);
@@ -126,7 +131,7 @@ void GUILose::Hide(std::function<void()> onComplete) {
     auto finish = [self = engine::Ref<GUILose>(this), onComplete = std::move(onComplete)] {
         if (!self) return;
         if (engine::RectTransform* panel = self->m_ContainerRectTrans.get())
-            panel->SetAnchoredPosition({0.0f, CLOSED_Y});
+            panel->SetAnchoredPosition({0.0f, self->closedY()});
         if (engine::Image* shadow = self->m_ShadowImage.get()) {
             shadow->SetEnabled(false);
             shadow->SetColor(engine::Color::Clear());
@@ -138,7 +143,7 @@ void GUILose::Hide(std::function<void()> onComplete) {
         return;
     }
     tweens.Kill(PANEL_TWEEN_ID);
-    engine::TweenAnchoredPositionY(*m_ContainerRectTrans, ENTRANCE_Y, kPanelMove)
+    engine::TweenAnchoredPositionY(*m_ContainerRectTrans, entranceY(), kPanelMove)
         .SetEase(engine::Ease::InBack)
         .SetId(PANEL_TWEEN_ID)
         .OnComplete(std::move(finish));

@@ -79,6 +79,12 @@ public:
     /// the popup is already hiding or closed.
     void Hide(std::function<void()> onComplete);
 
+    /// Where the entrance starts: ENTRANCE_Y, or higher where the canvas is taller than the design, so the panel
+    /// always starts wholly above the screen.
+    float entranceY() const;
+    /// Where the panel waits while closed: as far above the entrance start as CLOSED_Y is above ENTRANCE_Y.
+    float closedY() const;
+
     /// True while the popup is up and takes presses: from Show until a Hide.
     bool isOffering() const { return m_IsOffering; }
 

@@ -12,6 +12,8 @@
 #include "engine/tween/TweenShortcuts.h"
 
 namespace Kelvo::Trezmo::UI {
+
+float GUISettings::hiddenY() const { return PopupSlide::HiddenY(m_ContainerRectTrans.get(), HIDDEN_Y); }
 namespace {
 
 void Click() {
@@ -26,20 +28,20 @@ void GUISettings::Configure() {
         m_ShadowImage->SetEnabled(false);
         m_ShadowImage->SetColor(engine::Color::Clear());
     }
-    if (m_ContainerRectTrans) m_ContainerRectTrans->SetAnchoredPosition({0.0f, HIDDEN_Y});
+    if (m_ContainerRectTrans) m_ContainerRectTrans->SetAnchoredPosition({0.0f, hiddenY()});
     RefreshIcons();
 }
 
 void GUISettings::Show() {
     m_IsOpen = true;
     PopupSlide::In(m_ShadowImage.get(), m_ContainerRectTrans.get(), {SHADOW_TWEEN_ID, PANEL_TWEEN_ID}, SHADOW_ALPHA,
-                   HIDDEN_Y);
+                   hiddenY());
 }
 
 void GUISettings::Close() {
     m_IsOpen = false;
     Click();
-    PopupSlide::Out(m_ShadowImage.get(), m_ContainerRectTrans.get(), {SHADOW_TWEEN_ID, PANEL_TWEEN_ID}, HIDDEN_Y,
+    PopupSlide::Out(m_ShadowImage.get(), m_ContainerRectTrans.get(), {SHADOW_TWEEN_ID, PANEL_TWEEN_ID}, hiddenY(),
                     [self = engine::Ref<GUISettings>(this)] {
                         if (!self) return;
                         GameManager* manager = GameManager::s_InstanceExists() ? GameManager::Instance() : nullptr;

@@ -19,6 +19,8 @@
 #include <limits>
 
 namespace Kelvo::Trezmo::UI {
+
+float GUIShop::hiddenY() const { return PopupSlide::HiddenY(m_ContainerRectTrans.get(), HIDDEN_Y); }
 namespace {
 
 // The items of type T on the holder's children, in child order.
@@ -60,7 +62,7 @@ bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; 
 void GUIShop::Configure() {
     m_CurrentTabState = TabState::COINS;
     m_IsOpen = false;
-    if (m_ContainerRectTrans) m_ContainerRectTrans->SetAnchoredPosition({0.0f, HIDDEN_Y});
+    if (m_ContainerRectTrans) m_ContainerRectTrans->SetAnchoredPosition({0.0f, hiddenY()});
     if (m_ShadowImage) {
         m_ShadowImage->SetColor(engine::Color::Clear());
         m_ShadowImage->SetEnabled(false);
@@ -119,7 +121,7 @@ void GUIShop::Configure() {
 void GUIShop::Show() {
     m_IsOpen = true;
     PopupSlide::In(m_ShadowImage.get(), m_ContainerRectTrans.get(), {SHADOW_TWEEN_ID, PANEL_TWEEN_ID}, SHADOW_ALPHA,
-                   HIDDEN_Y);
+                   hiddenY());
     for (const auto& item : m_CoinItems)
         if (item) item->UpdateIAPCost();
 }
@@ -127,7 +129,7 @@ void GUIShop::Show() {
 void GUIShop::Hide() {
     m_IsOpen = false;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
-    PopupSlide::Out(m_ShadowImage.get(), m_ContainerRectTrans.get(), {SHADOW_TWEEN_ID, PANEL_TWEEN_ID}, HIDDEN_Y,
+    PopupSlide::Out(m_ShadowImage.get(), m_ContainerRectTrans.get(), {SHADOW_TWEEN_ID, PANEL_TWEEN_ID}, hiddenY(),
                     [self = engine::Ref<GUIShop>(this)] {
                         if (!self) return;
                         if (Player::Player* player = ThePlayer()) player->CanPlay(true);

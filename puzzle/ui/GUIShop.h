@@ -42,6 +42,9 @@ public:
 
     /// Anchored y of the panel above the screen, where it rests while hidden.
     static constexpr float HIDDEN_Y = 1500.0f;
+    /// The anchored y the panel waits at while hidden: HIDDEN_Y, or higher where the canvas is taller than the
+    /// design, so the panel never covers the HUD or takes its taps.
+    float hiddenY() const;
     /// Alpha of the backdrop while the shop is open.
     static constexpr float SHADOW_ALPHA = 0.7f;
     /// Id of the panel's tween.
