@@ -12,6 +12,7 @@
 #include "puzzle/ui/GameDisplay.h"
 
 #include "engine/object/Objects.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -64,28 +65,33 @@ GUILose* BuildLose(engine::Transform* canvas) {
     auto* lose = root->gameObject().AddComponent<GUILose>();
     engine::Ref<GUILose> self(lose);
     lose->m_ShadowImage = U::ImageOn(U::Stretch("LoseShadow", root), "", engine::Color::Clear(), true);
+    // Built with the video button's row; the popup drops that row (and its height) while there is no video.
+    constexpr float kVideoRow = 200.0f;
     engine::RectTransform* panel = U::Rect("LosePanel", root, kCentre, {900.0f, 1100.0f}, {0.0f, 2000.0f});
     lose->m_ContainerRectTrans = panel;
+    lose->m_VideoRowHeight = kVideoRow;
     U::ImageOn(panel, "sprites/ui/panel.svg");
-    U::Label(U::Rect("LoseTitle", panel, kCentre, {700.0f, 120.0f}, {0.0f, 445.0f}), "Continue?", 66, true, U::TEXT);
-    lose->m_ProgressText = U::Label(U::Rect("LoseCountdown", panel, kCentre, {400.0f, 170.0f}, {0.0f, 250.0f}), "7s",
+    U::Label(U::Rect("LoseTitle", panel, kTop, {700.0f, 120.0f}, {0.0f, -105.0f}), "Continue?", 66, true, U::TEXT);
+    lose->m_ProgressText = U::Label(U::Rect("LoseCountdown", panel, kTop, {400.0f, 170.0f}, {0.0f, -300.0f}), "7s",
                                     130, true, U::ACCENT);
-    engine::RectTransform* balance = U::Rect("CoinBalance", panel, kCentre, {400.0f, 100.0f}, {0.0f, 80.0f});
+    engine::RectTransform* balance = U::Rect("CoinBalance", panel, kTop, {400.0f, 100.0f}, {0.0f, -470.0f});
     U::ImageOn(U::Rect("CoinIcon", balance, kCentre, {80.0f, 80.0f}, {-50.0f, 0.0f}), "sprites/ui/coin_icon.svg");
     lose->m_CurrentCoinText = U::Label(U::Rect("CoinText", balance, kCentre, {140.0f, 100.0f}, {45.0f, 0.0f}), "0", 60,
                                        true, U::ACCENT);
 
-    engine::RectTransform* buy =
-        U::Rect(GamePlayUI::BUY_TO_CONTINUE, panel, kCentre, {420.0f, 170.0f}, {0.0f, -120.0f});
+    engine::RectTransform* buy = U::Rect(GamePlayUI::BUY_TO_CONTINUE, panel, kTop, {420.0f, 170.0f}, {0.0f, -670.0f});
     U::ButtonOn(buy, "sprites/ui/button_continue.svg", [self] {
         if (self) self->BuyToContinue();
     });
+    lose->m_BuyButtonImage = buy->gameObject().GetComponent<engine::Image>();
+    lose->m_BuySprite = engine::Sprites::Get("sprites/ui/button_continue.svg");
+    lose->m_BuyDisabledSprite = engine::Sprites::Get("sprites/ui/button_continue_off.svg");
     lose->m_CostToContinueText =
         U::Label(U::Rect("CostText", buy, kCentre, {80.0f, 100.0f}, {-45.0f, 0.0f}), "5", 56, true, U::TEXT);
     U::Label(U::Rect("BuyLabel", buy, kCentre, {220.0f, 100.0f}, {75.0f, 0.0f}), "Continue", 38, true, U::TEXT);
 
     engine::RectTransform* video =
-        U::Rect(GamePlayUI::WATCH_TO_CONTINUE, panel, kCentre, {420.0f, 170.0f}, {0.0f, -320.0f});
+        U::Rect(GamePlayUI::WATCH_TO_CONTINUE, panel, kTop, {420.0f, 170.0f}, {0.0f, -670.0f - kVideoRow});
     U::ButtonOn(video, "sprites/ui/button_video.svg", [self] {
         if (self) self->WatchToContinue();
     });
@@ -94,7 +100,8 @@ GUILose* BuildLose(engine::Transform* canvas) {
         U::Label(U::Rect("VideoLabel", video, kCentre, {260.0f, 100.0f}, {60.0f, 0.0f}), "Watch video", 38, true,
                  U::TEXT);
 
-    engine::RectTransform* close = U::Rect(GamePlayUI::CLOSE_LOSE, panel, kCentre, {140.0f, 140.0f}, {370.0f, 470.0f});
+    engine::RectTransform* close =
+        U::Rect(GamePlayUI::CLOSE_LOSE, panel, {1.0f, 1.0f}, {140.0f, 140.0f}, {-80.0f, -80.0f});
     U::ButtonOn(close, "sprites/ui/button_close.svg", [self] {
         if (self) self->Close();
     });

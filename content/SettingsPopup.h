@@ -20,6 +20,7 @@ public:
     static constexpr const char* MUSIC_BUTTON = "MusicSwitchButton";
     static constexpr const char* TERMS_BUTTON = "TermsButton";
     static constexpr const char* RATE_BUTTON = "RateButton";
+    static constexpr const char* HOME_BUTTON = "SettingsHomeButton";
 
     /// Builds the popup under the canvas.
     static Kelvo::Trezmo::UI::GUISettings* Build(engine::Transform* canvas);

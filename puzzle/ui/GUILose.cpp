@@ -42,8 +42,16 @@ void GUILose::Configure() {
         m_ShadowImage->SetEnabled(false);
         m_ShadowImage->SetColor(engine::Color::Clear());
     }
-    // Without a video provider the button would do nothing but play a sound, so it is not offered.
-    if (m_WatchVideoButton) m_WatchVideoButton->SetActive(static_cast<bool>(m_RewardedVideo.get()));
+    // Without a video provider the button would do nothing but play a sound, so it is not offered, and the
+    // panel loses its row rather than keep an empty third.
+    const bool video = static_cast<bool>(m_RewardedVideo.get());
+    if (m_WatchVideoButton) m_WatchVideoButton->SetActive(video);
+    if (engine::RectTransform* panel = m_ContainerRectTrans.get()) {
+        if (m_FullPanelHeight < 0.0f) m_FullPanelHeight = panel->sizeDelta().y;
+        const bool rowShown = video || !m_WatchVideoButton;
+        panel->SetSizeDelta({panel->sizeDelta().x, m_FullPanelHeight - (rowShown ? 0.0f : m_VideoRowHeight)});
+        panel->SetAnchoredPosition({0.0f, closedY()}); // a shorter panel needs less lift
+    }
     m_IsOffering = false;
 }
 
@@ -65,7 +73,13 @@ void GUILose::Show(std::function<void()> onComplete) {
             .SetEase(engine::Ease::OutBack)
             .SetId(PANEL_TWEEN_ID);
     SetText(m_CostToContinueText, std::to_string(CONTINUE_COST));
-    SetText(m_CurrentCoinText, std::to_string(PlayerPrefs::GetInt(Consts::PREFS_CURRENT_COINS, 0)));
+    const int32_t balance = PlayerPrefs::GetInt(Consts::PREFS_CURRENT_COINS, 0);
+    SetText(m_CurrentCoinText, std::to_string(balance));
+    // A continue that cannot be paid for looks it, so a press that only logs the refusal is no surprise.
+    if (engine::Image* buy = m_BuyButtonImage.get()) {
+        const auto& look = balance < CONTINUE_COST ? m_BuyDisabledSprite.get() : m_BuySprite.get();
+        if (look) buy->SetSprite(look);
+    }
     SetText(m_ProgressText, fmt::format("{}s", static_cast<int>(COUNTDOWN_SECONDS)));
     StartRoutine(DoCountdown(COUNTDOWN_DELAY));
     if (onComplete) onComplete();
@@ -147,6 +161,11 @@ void GUILose::Hide(std::function<void()> onComplete) {
         .SetEase(engine::Ease::InBack)
         .SetId(PANEL_TWEEN_ID)
         .OnComplete(std::move(finish));
+}
+
+bool GUILose::isBuyShownDisabled() const {
+    const engine::Image* buy = m_BuyButtonImage.get();
+    return buy && m_BuyDisabledSprite.get() && buy->sprite() == m_BuyDisabledSprite.get();
 }
 
 void GUILose::SetText(const Kelvo::RefField<engine::Text>& text, const std::string& value) {

@@ -24,6 +24,7 @@ void Click() {
 
 void GUISettings::Configure() {
     m_IsOpen = false;
+    m_HomeAsked = false;
     if (m_ShadowImage) {
         m_ShadowImage->SetEnabled(false);
         m_ShadowImage->SetColor(engine::Color::Clear());
@@ -81,11 +82,25 @@ std::string GUISettings::TermsUrl() { return engine::Settings::GetString(TERMS_U
 
 std::string GUISettings::RatingUrl() { return RATING_URL_PREFIX + engine::Application::identifier(); }
 
+void GUISettings::OpenHome() {
+    Click();
+    // A second press while the scene is being replaced would queue a second load.
+    if (m_HomeAsked || !m_OpenHome.get()) return;
+    m_HomeAsked = true;
+    m_OpenHome.get()();
+}
+
 void GUISettings::RefreshIcons() {
     SoundManager* sound = SoundManager::Instance();
     if (!sound) return;
-    if (m_SoundImage) m_SoundImage->SetSprite(sound->IsSoundOn() ? m_TickSprite.get() : m_XSprite.get());
-    if (m_MusicImage) m_MusicImage->SetSprite(sound->IsMusicOn() ? m_TickSprite.get() : m_XSprite.get());
+    const bool soundOn = sound->IsSoundOn(), musicOn = sound->IsMusicOn();
+    if (m_SoundImage) m_SoundImage->SetSprite(soundOn ? m_TickSprite.get() : m_XSprite.get());
+    if (m_MusicImage) m_MusicImage->SetSprite(musicOn ? m_TickSprite.get() : m_XSprite.get());
+    auto face = [](const Kelvo::RefField<engine::Image>& image, const std::shared_ptr<engine::Sprite>& look) {
+        if (image && look) image->SetSprite(look);
+    };
+    face(m_SoundFaceImage, soundOn ? m_SoundOnFace.get() : m_SoundOffFace.get());
+    face(m_MusicFaceImage, musicOn ? m_MusicOnFace.get() : m_MusicOffFace.get());
 }
 
 } // namespace Kelvo::Trezmo::UI

@@ -120,6 +120,8 @@ void GUIShop::Configure() {
 
 void GUIShop::Show() {
     m_IsOpen = true;
+    // Others change the balance while the shop waits hidden (a paid continue, a top-up), so it is read again.
+    ShowBalance(PrefsUtils::GetInt(Consts::PREFS_CURRENT_COINS, Consts::DEFAULT_CURRENT_COINS));
     PopupSlide::In(m_ShadowImage.get(), m_ContainerRectTrans.get(), {SHADOW_TWEEN_ID, PANEL_TWEEN_ID}, SHADOW_ALPHA,
                    hiddenY());
     for (const auto& item : m_CoinItems)
@@ -184,7 +186,11 @@ void GUIShop::HandlePressedSelectCharacter(int characterId) {
 }
 
 void GUIShop::HandlePressedBuyCoin(int coinAmount, const std::string& productId) {
-    // Coins are sold by the top-up screen; the shop's packs start no store purchase yet.
+    if (m_BuyCoinHandler.get()) {
+        m_BuyCoinHandler.get()(coinAmount, productId);
+        return;
+    }
+    // Coins are sold by the top-up screen; without a handler the shop's packs start no purchase.
     Logger::d("GUIShop: pack " + productId + " (" + std::to_string(coinAmount) + " coins) has no store purchase yet.");
 }
 
