@@ -38,7 +38,7 @@ engine::Image* BuildSwitch(engine::Transform* panel, float y, const std::string&
 
 } // namespace
 
-GUISettings* SettingsPopup::Build(engine::Transform* canvas) {
+GUISettings* SettingsPopup::Build(engine::Transform* canvas, bool homeButton) {
     engine::RectTransform* root = P::Stretch(ROOT, canvas);
     auto* settings = root->gameObject().AddComponent<GUISettings>();
     const engine::Ref<GUISettings> ref(settings);
@@ -49,12 +49,12 @@ GUISettings* SettingsPopup::Build(engine::Transform* canvas) {
     settings->m_SoundOffFace = engine::Sprites::Get("sprites/ui/button_sound_off.svg");
     settings->m_MusicOnFace = engine::Sprites::Get("sprites/ui/button_music_on.svg");
     settings->m_MusicOffFace = engine::Sprites::Get("sprites/ui/button_music_off.svg");
-    settings->m_OpenHome = std::function<void()>([] { engine::SceneManager::LoadScene(kHomeScene); });
+    if (homeButton) settings->m_OpenHome = std::function<void()>([] { engine::SceneManager::LoadScene(kHomeScene); });
 
     // The backdrop catches taps while the popup is open, so the level behind it takes none.
     settings->m_ShadowImage = P::ImageOn(P::Stretch("SettingsShadow", root), "", engine::Color::Clear(), true);
 
-    engine::RectTransform* panel = P::Rect("SettingsPanel", root, kCentre, {900.0f, 900.0f});
+    engine::RectTransform* panel = P::Rect("SettingsPanel", root, kCentre, {900.0f, homeButton ? 900.0f : 760.0f});
     P::CardOn(panel, "sprites/ui/panel_small.svg", 70.0f)->SetRaycastTarget(true);
     settings->m_ContainerRectTrans = panel;
     P::Label(P::Rect("SettingsTitle", panel, kTop, {500.0f, 110.0f}, {0.0f, -85.0f}), "Settings", 64, true);
@@ -79,9 +79,10 @@ GUISettings* SettingsPopup::Build(engine::Transform* canvas) {
         &face);
     settings->m_MusicFaceImage = face;
     // The way back to Home from a level, for players without an Escape key.
-    P::PillButton(HOME_BUTTON, panel, kTop, {720.0f, 120.0f}, {0.0f, -560.0f}, P::PILL_OFF, "Home", 48, [ref] {
-        if (ref) ref->OpenHome();
-    });
+    if (homeButton)
+        P::PillButton(HOME_BUTTON, panel, kTop, {720.0f, 120.0f}, {0.0f, -560.0f}, P::PILL_OFF, "Home", 48, [ref] {
+            if (ref) ref->OpenHome();
+        });
     P::PillButton(TERMS_BUTTON, panel, {0.5f, 0.0f}, {340.0f, 110.0f}, {-185.0f, 150.0f}, P::PILL_OFF, "Terms", 44,
                   [ref] {
                       if (ref) ref->OpenPolicy();

@@ -177,12 +177,14 @@ void GUIShop::HandlePressedBuyCharacter(int characterId) {
     if (Player::Player* player = ThePlayer()) player->UpdateTheme();
     PrefsUtils::SetInt(Consts::PREFS_CURRENT_COINS, balance - price);
     ShowBalance(balance - price);
+    if (m_OnCharacterChanged.get()) m_OnCharacterChanged.get()();
 }
 
 void GUIShop::HandlePressedSelectCharacter(int characterId) {
     PrefsUtils::SetInt(Consts::PREFS_SELECTED_PLAYER_ID, characterId);
     UpdateAllCharacterState();
     if (Player::Player* player = ThePlayer()) player->UpdateTheme();
+    if (m_OnCharacterChanged.get()) m_OnCharacterChanged.get()();
 }
 
 void GUIShop::HandlePressedBuyCoin(int coinAmount, const std::string& productId) {

@@ -82,6 +82,9 @@ public:
     /// What a pack's buy button does (scene data: the scene builder hands the pack to the top-up); when empty the
     /// press is only logged.
     Kelvo::Field<std::function<void(int coinAmount, const std::string& productId)>> m_BuyCoinHandler;
+    /// Called after a character is bought or put into use, for screens that show it besides the level's
+    /// character (scene data, optional: Home's picture and balance).
+    Kelvo::Field<std::function<void()>> m_OnCharacterChanged;
     /// The characters (configuration asset; when left empty, the game manager's catalogue is used).
     Kelvo::Field<std::shared_ptr<Kelvo::Trezmo::Player::PlayerThemeConfigures>> m_PlayerConfigures;
 

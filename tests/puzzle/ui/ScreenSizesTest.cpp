@@ -11,6 +11,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace flow_test {
@@ -56,6 +58,9 @@ protected:
         EXPECT_GE(r.y, 0.0f) << name;
         EXPECT_LE(r.x + r.width, static_cast<float>(GetParam().width)) << name;
         EXPECT_LE(r.y + r.height, static_cast<float>(GetParam().height)) << name;
+        // Within the middle 9:16 column, where a thumb reaches it on a wide window too.
+        const float column = std::min(static_cast<float>(GetParam().width), GetParam().height * 9.0f / 16.0f);
+        EXPECT_LE(std::abs(r.center().x - GetParam().width / 2.0f), column / 2.0f) << name;
         host->Tap(r.center());
     }
 };
@@ -82,6 +87,17 @@ TEST_P(ScreenSizes, HiddenPopupsWaitAboveTheScreenAndTheHudButtonsAnswerATap) {
     display.m_Shop->Hide();
     Wait(0.6);
     EXPECT_TRUE(WhollyAbove(display.m_Shop->m_ContainerRectTrans.get()));
+}
+
+TEST_P(ScreenSizes, TheBackgroundCoversTheViewWithoutStretching) {
+    ASSERT_TRUE(StartLevel(1, 0));
+    engine::GameObject* background = host->Find("Background");
+    ASSERT_NE(background, nullptr);
+    const glm::vec3 scale = background->transform().localScale();
+    EXPECT_EQ(scale.x, scale.y); // circles stay round
+    const float viewHeight = 18.0f, viewWidth = viewHeight * GetParam().width / GetParam().height;
+    EXPECT_GE(10.8f * scale.x, viewWidth);
+    EXPECT_GE(19.2f * scale.y, viewHeight);
 }
 
 TEST_P(ScreenSizes, TheLosePopupStartsAndEndsAboveTheScreen) {
