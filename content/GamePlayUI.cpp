@@ -4,6 +4,7 @@
 #include "content/ShopSettingsUI.h"
 #include "content/UIParts.h"
 #include "puzzle/ui/CanvasResize.h"
+#include "puzzle/ui/GUICoinCounter.h"
 #include "puzzle/ui/GUIComingSoon.h"
 #include "puzzle/ui/GUILevelController.h"
 #include "puzzle/ui/GUILose.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Screen.h"
 
 namespace content {
 namespace {
@@ -44,6 +46,23 @@ GUILevelController* BuildHud(engine::Transform* safeArea) {
     return controller;
 }
 
+// The balance under the shop button, in the HUD's 9:16 column; coins fly to it across the safe area.
+GUICoinCounter* BuildCoinCounter(engine::Transform* safeArea) {
+    const float aspect = static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
+    engine::RectTransform* column = U::ThumbColumn("CoinColumn", safeArea, U::CanvasSize(CanvasResize::MatchFor(aspect)));
+    engine::RectTransform* pill = U::Rect("HudCoins", column, {1.0f, 1.0f}, {250.0f, 90.0f}, {-145.0f, -262.0f});
+    U::ImageOn(pill, "sprites/ui/level_badge.svg");
+    auto* counter = pill->gameObject().AddComponent<GUICoinCounter>();
+    engine::RectTransform* icon = U::Rect("HudCoinIcon", pill, {0.0f, 0.5f}, {62.0f, 62.0f}, {50.0f, 3.0f});
+    U::ImageOn(icon, "sprites/ui/coin_icon.svg");
+    counter->m_Icon = icon;
+    counter->m_CoinText = U::Label(U::Rect(GamePlayUI::HUD_COIN_TEXT, pill, kCentre, {150.0f, 80.0f}, {30.0f, 3.0f}),
+                                   "0", 44, true, U::ACCENT);
+    counter->m_FlightLayer = safeArea;
+    counter->m_CoinSprite = engine::Sprites::Get("sprites/ui/coin_icon.svg");
+    return counter;
+}
+
 GUIWin* BuildWin(engine::Transform* canvas) {
     engine::RectTransform* root = U::Stretch("WinScreen", canvas);
     auto* win = root->gameObject().AddComponent<GUIWin>();
@@ -55,7 +74,14 @@ GUIWin* BuildWin(engine::Transform* canvas) {
     U::ImageOn(banner, "sprites/ui/win_banner.svg");
     U::Label(U::Rect("WinTitle", banner, kCentre, {560.0f, 110.0f}, {0.0f, -10.0f}), "Level complete!", 52, true,
              U::TEXT);
-    U::Label(U::Rect("WinHint", container, kCentre, {900.0f, 100.0f}, {0.0f, -90.0f}), "Tap to continue", 46, false,
+    engine::RectTransform* coins = U::Rect("WinCoins", container, kCentre, {420.0f, 120.0f}, {0.0f, -60.0f});
+    U::ImageOn(U::Rect("WinCoinIcon", coins, kCentre, {96.0f, 96.0f}, {-80.0f, 0.0f}), "sprites/ui/coin_icon.svg");
+    win->m_CoinsWonRow = coins;
+    win->m_CoinsWonText =
+        U::Label(U::Rect(GamePlayUI::WIN_COINS_TEXT, coins, kCentre, {220.0f, 110.0f}, {60.0f, 0.0f}), "+0", 72, true,
+                 U::ACCENT);
+    win->m_CoinSprite = engine::Sprites::Get("sprites/ui/coin_icon.svg");
+    U::Label(U::Rect("WinHint", container, kCentre, {900.0f, 100.0f}, {0.0f, -200.0f}), "Tap to continue", 46, false,
              U::TEXT);
     return win;
 }
@@ -150,6 +176,7 @@ GameDisplay* GamePlayUI::Build(engine::Transform* camera) {
     auto* display = canvasObject->AddComponent<GameDisplay>();
     display->m_CameraTransform = camera;
     display->m_LevelDisplayController = BuildHud(safeArea);
+    display->m_CoinCounter = BuildCoinCounter(safeArea);
     display->m_InstructionText =
         U::Label(U::Rect("InstructionText", safeArea, kBottom, {980.0f, 130.0f}, {0.0f, 110.0f}),
                  "Swipe to slide. Paint every tile!", 44, false, U::TEXT);
