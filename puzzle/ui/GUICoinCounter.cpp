@@ -24,13 +24,22 @@ constexpr float kSecondsPerCoin = 0.06f;
 
 void GUICoinCounter::Configure() {
     m_Flying = 0;
+    m_Banked = false;
+    ShowPending(0);
     m_Ceiling = std::numeric_limits<int32_t>::max();
     Show(PrefsUtils::GetInt(Consts::PREFS_CURRENT_COINS, Consts::DEFAULT_CURRENT_COINS));
 }
 
 void GUICoinCounter::FlyCoinFrom(glm::vec2 screenPoint) {
+    auto land = [](GUICoinCounter& counter) {
+        // A coin landing after the win's count is already in the banked balance counted to.
+        if (counter.m_Banked)
+            counter.Show(std::min(counter.m_Shown + 1, counter.m_Ceiling));
+        else
+            counter.ShowPending(counter.m_Pending + 1);
+    };
     if (!m_Icon || !m_FlightLayer || !m_CoinSprite.get()) {
-        Show(std::min(m_Shown + 1, m_Ceiling));
+        land(*this);
         return;
     }
     engine::RectTransform* rect = engine::RectTransform::Create("FlyingCoin", m_FlightLayer.get());
@@ -42,12 +51,12 @@ void GUICoinCounter::FlyCoinFrom(glm::vec2 screenPoint) {
     ++m_Flying;
     engine::TweenMove(*rect, m_Icon->position(), FLIGHT_SECONDS)
         .SetEase(engine::Ease::InQuad)
-        .OnComplete([self = engine::Ref<GUICoinCounter>(this), coin = engine::Ref<engine::GameObject>(&rect->gameObject())] {
+        .OnComplete([self = engine::Ref<GUICoinCounter>(this), coin = engine::Ref<engine::GameObject>(&rect->gameObject()),
+                     land] {
             if (coin) engine::Destroy(coin.get());
             if (!self) return;
             self->m_Flying = std::max(0, self->m_Flying - 1);
-            // A coin landing after the win's count is already in the banked balance counted to.
-            self->Show(std::min(self->m_Shown + 1, self->m_Ceiling));
+            land(*self);
             self->Pulse();
         });
 }
@@ -56,6 +65,9 @@ void GUICoinCounter::CountTo(int32_t value) {
     auto& tweens = engine::TweenManager::Get();
     tweens.Kill(kCountTweenId);
     m_Ceiling = value;
+    // The pending coins are in the balance now; coins still flying belong to it too.
+    m_Banked = true;
+    ShowPending(0);
     if (value <= m_Shown) {
         Show(value);
         return;
@@ -78,9 +90,21 @@ void GUICoinCounter::CountTo(int32_t value) {
         });
 }
 
+void GUICoinCounter::ShowSpent(int32_t value) {
+    engine::TweenManager::Get().Kill(kCountTweenId);
+    Show(value);
+}
+
 void GUICoinCounter::Show(int32_t value) {
     m_Shown = value;
     if (m_CoinText) m_CoinText->SetText(std::to_string(value));
+}
+
+void GUICoinCounter::ShowPending(int count) {
+    m_Pending = count;
+    if (!m_PendingText) return;
+    m_PendingText->SetText("+" + std::to_string(count));
+    m_PendingText->gameObject().SetActive(count > 0);
 }
 
 void GUICoinCounter::Pulse() {

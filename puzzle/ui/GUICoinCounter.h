@@ -16,9 +16,10 @@
 
 namespace Kelvo::Trezmo::UI {
 
-/// Shows the stored balance when the level starts. A coin the character touches flies from its place on the
-/// screen to the counter's icon, and the count goes up by one as it lands, so the coins the level will bank
-/// are seen going in; after a win the count runs up to the stored balance.
+/// Shows the stored balance, the coins the player can spend (the same number the shop shows). A coin the
+/// character touches flies from its place on the screen to the counter's icon and, as it lands, goes into a
+/// "+N" beside it: the coins the level banks when it is won. After the win the pending coins are counted into
+/// the balance.
 class GUICoinCounter : public Kelvo::Trezmo::BaseBehaviour {
 public:
     /// Seconds a collected coin takes to reach the icon.
@@ -34,27 +35,37 @@ public:
     Kelvo::RefField<engine::Transform> m_FlightLayer;
     /// The flying coin's picture (scene data).
     Kelvo::Field<std::shared_ptr<engine::Sprite>> m_CoinSprite;
+    /// The "+N" of the coins collected but not yet banked, hidden while there are none (scene data).
+    Kelvo::RefField<engine::Text> m_PendingText;
 
     /// Level start: shows the stored balance.
     void Configure();
-    /// A coin collected at that screen point (pixels, origin bottom-left) flies to the icon; the count goes up
-    /// by one when it lands.
+    /// A coin collected at that screen point (pixels, origin bottom-left) flies to the icon; the pending "+N"
+    /// goes up by one when it lands.
     void FlyCoinFrom(glm::vec2 screenPoint);
-    /// Counts the shown number up to `value` (at most 0.8 s) and pulses the icon; a lower value is shown at once.
-    /// Coins still flying then land without going past it.
+    /// A win banked the pending coins and the stored balance is now `value`: the "+N" goes, and the number counts
+    /// up to it (at most 0.8 s) and pulses the icon; a lower value is shown at once. Coins still flying then
+    /// land in the balance without going past it.
     void CountTo(int32_t value);
+    /// Coins were spent (a character, a continue): the balance shows `value` at once; pending coins stay.
+    void ShowSpent(int32_t value);
 
     /// The number on show.
     int32_t shownBalance() const { return m_Shown; }
     /// Coins still on their way to the icon.
     int flyingCoins() const { return m_Flying; }
+    /// Coins landed and not yet banked.
+    int pendingCoins() const { return m_Pending; }
 
 private:
     void Show(int32_t value);
+    void ShowPending(int count);
     void Pulse();
 
     int32_t m_Shown = 0;
     int m_Flying = 0;
+    int m_Pending = 0;
+    bool m_Banked = false; // set by CountTo: coins landing after it are already in the balance
     int32_t m_Ceiling = INT32_MAX; // the balance a count is heading to: no landing coin goes past it
 };
 

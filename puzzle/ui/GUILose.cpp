@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "feedback/SoundManager.h"
 #include "puzzle/flow/GameManager.h"
+#include "puzzle/ui/GameDisplay.h"
 #include "puzzle/ui/PopupSlide.h"
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -112,6 +113,8 @@ void GUILose::BuyToContinue() {
     }
     PlayerPrefs::SetInt(Consts::PREFS_CURRENT_COINS, balance - CONTINUE_COST);
     PlayerPrefs::Save();
+    if (GameManager::s_InstanceExists() && GameManager::Instance()->m_Display)
+        GameManager::Instance()->m_Display->ShowSpentCoins();
     Hide(ContinueGame);
 }
 

@@ -9,6 +9,7 @@
 #include "puzzle/player/Player.h"
 #include "puzzle/player/PlayerThemeConfigures.h"
 #include "purchases/IAPCoinConfigures.h"
+#include "puzzle/ui/GameDisplay.h"
 #include "puzzle/ui/PopupSlide.h"
 
 #include "engine/object/Objects.h"
@@ -177,6 +178,7 @@ void GUIShop::HandlePressedBuyCharacter(int characterId) {
     if (Player::Player* player = ThePlayer()) player->UpdateTheme();
     PrefsUtils::SetInt(Consts::PREFS_CURRENT_COINS, balance - price);
     ShowBalance(balance - price);
+    if (GameManager* manager = TheManager(); manager && manager->m_Display) manager->m_Display->ShowSpentCoins();
     if (m_OnCharacterChanged.get()) m_OnCharacterChanged.get()();
 }
 

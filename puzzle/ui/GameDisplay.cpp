@@ -80,6 +80,11 @@ void GameDisplay::ShowWin() {
     if (m_CoinCounter) m_CoinCounter->CountTo(PrefsUtils::GetInt(Consts::PREFS_CURRENT_COINS, Consts::DEFAULT_CURRENT_COINS));
 }
 
+void GameDisplay::ShowSpentCoins() {
+    if (m_CoinCounter)
+        m_CoinCounter->ShowSpent(PrefsUtils::GetInt(Consts::PREFS_CURRENT_COINS, Consts::DEFAULT_CURRENT_COINS));
+}
+
 void GameDisplay::ShowCoinCollected(glm::vec3 worldPosition) {
     if (!m_CoinCounter) return;
     engine::Camera* camera = m_CameraTransform ? m_CameraTransform->gameObject().GetComponent<engine::Camera>() : nullptr;

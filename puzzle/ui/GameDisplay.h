@@ -70,6 +70,8 @@ public:
     void HideTransition(std::function<void()> onComplete);
     /// Shows the win overlay, lights one more check box and counts the HUD's balance up to the banked one.
     void ShowWin();
+    /// Coins were spent in the level (a character, a continue): the HUD's balance shows the stored one.
+    void ShowSpentCoins();
     /// A coin collected at that world position: it flies to the HUD's balance.
     void ShowCoinCollected(glm::vec3 worldPosition);
     /// Shows the lose popup, from a routine that waits until the popup reports back.

@@ -1,5 +1,5 @@
-// The HUD's coin balance: collected coins fly into it and are counted as they land, a win counts it up to the
-// banked balance, and the win overlay counts the coins won and celebrates them.
+// The HUD's coin balance: collected coins fly into it and wait beside it as "+N" until a win counts them in,
+// spending shows at once, and the win overlay counts the coins won and celebrates them.
 #include "tests/puzzle/flow/GamePlayFixture.h"
 
 #include "puzzle/ui/GUICoinCounter.h"
@@ -35,8 +35,18 @@ TEST_F(GamePlayFixture, CollectedCoinsFlyToTheCounterAndAreCountedAsTheyLand) {
     EXPECT_EQ(counter.shownBalance(), 40); // still on their way
     Wait(0.3);
     EXPECT_EQ(counter.flyingCoins(), 0);
-    EXPECT_EQ(counter.m_CoinText->text(), "43");
+    EXPECT_EQ(counter.m_CoinText->text(), "40") << "the balance is what can be spent, as in the shop";
+    EXPECT_EQ(counter.m_PendingText->text(), "+3");
+    EXPECT_TRUE(counter.m_PendingText->gameObject().activeSelf());
     EXPECT_EQ(Named("FlyingCoin"), 0);
+    SetPref("prefs_current_coins", 35); // a continue paid for
+    Display()->ShowSpentCoins();
+    EXPECT_EQ(counter.m_CoinText->text(), "35");
+    EXPECT_EQ(counter.pendingCoins(), 3) << "a continue keeps the level's coins";
+    counter.CountTo(38); // the win banks them
+    EXPECT_FALSE(counter.m_PendingText->gameObject().activeSelf());
+    Wait(1.0);
+    EXPECT_EQ(counter.m_CoinText->text(), "38");
 }
 
 TEST_F(GamePlayFixture, AWinCountsTheBalanceUpAndTheOverlayCountsTheCoinsWon) {
