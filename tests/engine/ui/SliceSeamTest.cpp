@@ -48,6 +48,8 @@ bool InsideCard(const Rect& r, float radius, float x, float y, float margin) {
 }
 
 TEST_P(SliceSeams, SlicedCardsHaveNoSeamPixelAtTheCanvasScale) {
+    // Landscape screens fit the canvas's height, as the game's canvases do, so the cards stay on screen.
+    m_Scaler->SetMatchWidthOrHeight(GetParam().width > GetParam().height ? 1.0f : 0.0f);
     Image* backdrop = MakeImage("Backdrop", canvas(), {0, 0}, {4000, 4000}, kBackground);
     backdrop->SetRaycastTarget(false);
     auto sprite = std::make_shared<Sprite>(
@@ -83,6 +85,7 @@ TEST_P(SliceSeams, SlicedCardsHaveNoSeamPixelAtTheCanvasScale) {
             for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width) + 1; ++x) {
                 // Pixel centres well inside the shape; the anti-aliased outline is left out.
                 if (!InsideCard(r, kRadius * scale, x + 0.5f, y + 0.5f, 1.5f)) continue;
+                if (x < 0 || y < 0 || x >= GetParam().width || y >= GetParam().height) continue;
                 ++checked;
                 const Color c = shot.At(x, y);
                 const int d = std::abs(c.R8() - kCard.R8()) + std::abs(c.G8() - kCard.G8()) +
@@ -100,7 +103,8 @@ TEST_P(SliceSeams, SlicedCardsHaveNoSeamPixelAtTheCanvasScale) {
 
 INSTANTIATE_TEST_SUITE_P(Image, SliceSeams,
                          ::testing::Values(Screen{720, 1280}, Screen{1080, 1920}, Screen{1080, 2400},
-                                           Screen{1440, 3200}, Screen{768, 1024}, Screen{540, 960}),
+                                           Screen{1080, 2340}, Screen{1440, 3200}, Screen{768, 1024}, Screen{540, 960},
+                                           Screen{1920, 1080}),
                          Name);
 
 } // namespace
