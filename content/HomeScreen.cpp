@@ -95,7 +95,7 @@ ScreenMgr::BaseScreen* BuildMainMenu(engine::Transform* screens, const engine::R
     // The other games' entries, each only when the build has its scene, so Home works before and after they land.
     float y = -390.0f;
     if (engine::SceneManager::BuildIndexOf(HomeScreen::SHOOTER_SCENE) >= 0) {
-        P::PillButton(HomeScreen::SHOOTER_BUTTON, root, kCentre, {560.0f, 130.0f}, {0.0f, y}, P::PILL_ON,
+        P::PillButton(HomeScreen::SHOOTER_BUTTON, root, kCentre, {560.0f, 130.0f}, {0.0f, y}, P::PILL_OFF,
                       "Space shooter", 52, load(HomeScreen::SHOOTER_SCENE));
         y -= 170.0f;
     }

@@ -63,7 +63,8 @@ HomeTopBar* HomeTopBar::Build(engine::RectTransform* canvas, engine::RectTransfo
             Click();
             engine::SceneManager::LoadScene(TOPUP_SCENE);
         });
-        P::ImageOn(P::Rect("HomeTopUpPlus", pill, {1.0f, 0.5f}, {76.0f, 76.0f}, {-56.0f, 4.0f}), "sprites/ui/tab_on.svg");
+        // The pill's corners sliced down to the badge's size make it round.
+        P::CardOn(P::Rect("HomeTopUpPlus", pill, {1.0f, 0.5f}, {76.0f, 76.0f}, {-56.0f, 4.0f}), "sprites/ui/tab_on.svg", 40.0f);
         P::Label(P::Rect("HomeTopUpPlusText", pill, {1.0f, 0.5f}, {76.0f, 76.0f}, {-56.0f, 8.0f}), "+", 60, true);
     }
 

@@ -159,6 +159,7 @@ TEST_P(HomeEntries, EachEntryShowsOnlyWithItsSceneAndLoadsIt) {
     }
     // The rest of Home is there either way.
     OpenHome();
+    EXPECT_TRUE(m_Host->Screenshot(std::string(TREZMO_BINARY_DIR) + "/home_entries_" + GetParam().name + ".png"));
     EXPECT_NE(m_Host->Find(content::HomeScreen::PLAY_BUTTON), nullptr);
     EXPECT_NE(m_Host->Find(content::HomeTopBar::COIN_TEXT), nullptr);
 }
