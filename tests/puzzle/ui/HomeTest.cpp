@@ -30,6 +30,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -141,9 +142,18 @@ class HomeEntries : public Home, public ::testing::WithParamInterface<Entries> {
 // The top-up and the shooter come from their own parts of the game; Home offers each only once its scene is
 // in the build list, and then its entry loads it.
 TEST_P(HomeEntries, EachEntryShowsOnlyWithItsSceneAndLoadsIt) {
-    if (GetParam().withScenes)
-        for (const char* scene : {content::HomeTopBar::TOPUP_SCENE, content::HomeScreen::SHOOTER_SCENE})
-            engine::SceneManager::AddToBuildList(scene, [](engine::Scene&) {});
+    const std::string topUp = content::HomeTopBar::TOPUP_SCENE, shooter = content::HomeScreen::SHOOTER_SCENE;
+    if (GetParam().withScenes) {
+        // Stand-ins for builds whose list lacks them; the game's own scenes are found first when it has them.
+        for (const std::string& scene : {topUp, shooter})
+            if (engine::SceneManager::BuildIndexOf(scene) < 0) engine::SceneManager::AddToBuildList(scene, [](engine::Scene&) {});
+    } else {
+        // The build as it was before those parts of the game landed.
+        const std::vector<engine::SceneEntry> game = engine::SceneManager::buildList();
+        engine::SceneManager::ClearBuildList();
+        for (const engine::SceneEntry& entry : game)
+            if (entry.name != topUp && entry.name != shooter) engine::SceneManager::AddToBuildList(entry.name, entry.build);
+    }
     const struct {
         const char* button;
         const char* scene;
