@@ -3,6 +3,7 @@
 
 #include "content/PopupParts.h"
 #include "content/SettingsPopup.h"
+#include "content/TopUpHandOver.h"
 #include "content/ShopPopup.h"
 #include "content/ShopSettingsUI.h"
 #include "core/Consts.h"
@@ -82,6 +83,8 @@ void HomeTopBar::Start() {
     if (m_Shop) m_Shop->Configure();
     if (m_Settings) m_Settings->Configure();
     Refresh();
+    // Back from the top-up the shop it was opened from opens again, with the new balance.
+    if (TopUpHandOver::TakeReopenShop() && m_Shop) m_Shop->Show();
 }
 
 void HomeTopBar::Refresh() {

@@ -4,6 +4,7 @@
 #include "content/HomeScreen.h"
 #include "content/HomeTopBar.h"
 #include "content/ShopSettingsUI.h"
+#include "content/TopUpHandOver.h"
 #include "core/Consts.h"
 #include "core/GlobalData.h"
 #include "core/PrefsUtils.h"
@@ -96,6 +97,23 @@ TEST_F(Home, ACharacterChosenInHomesShopIsTheOneShownThere) {
     shop->HandlePressedBuyCharacter(1); // 200 coins
     EXPECT_EQ(CharacterShown()->name(), IdleOf(1)->name());
     EXPECT_EQ(TextOf(content::HomeTopBar::COIN_TEXT), "300");
+}
+
+TEST_F(Home, APackBoughtInHomesShopOpensTheTopUpAndComesBackToHomesShop) {
+    ASSERT_GE(engine::SceneManager::BuildIndexOf(content::TopUpHandOver::SCENE), 0) << "the game has the top-up";
+    OpenHome();
+    ASSERT_TRUE(engine::UIScenarioHooks::Click(content::ShopSettingsUI::SHOP_BUTTON));
+    m_Host->StepSeconds(0.7);
+    ASSERT_TRUE(engine::UIScenarioHooks::Click("BuyCoinButton"));
+    m_Host->Step(2);
+    EXPECT_EQ(engine::Application::activeSceneName(), content::TopUpHandOver::SCENE);
+    EXPECT_EQ(content::TopUpHandOver::returnScene(), "Home"); // not the level's scene
+    content::TopUpHandOver::GoBack();
+    m_Host->Step(2);
+    EXPECT_EQ(engine::Application::activeSceneName(), "Home");
+    auto* shop = engine::FindObjectOfType<UI::GUIShop>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->isOpen()) << "the shop it was opened from opens again";
 }
 
 struct Wide {
