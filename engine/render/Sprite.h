@@ -61,8 +61,9 @@ public:
     /// The image as a surface of exactly `pixelSize`, for blitting straight into a picture surface (see
     /// RenderDevice::drawsToSurface), tinted like Texture and cached the same way (not tied to a renderer).
     /// It asks SDL for run-length encoding, so blits copy its opaque runs and skip its clear ones; SDL then
-    /// owns the pixels (do not lock or read it). Null only when SDL fails.
-    SDL_Surface* Surface(glm::ivec2 pixelSize, uint32_t tint = 0xffffffffu);
+    /// owns the pixels (do not lock or read it). Null only when SDL fails. With `quarterTurns` (1 to 3) the
+    /// pixels are turned that many quarter turns counter-clockwise (the surface is then `pixelSize` turned).
+    SDL_Surface* Surface(glm::ivec2 pixelSize, uint32_t tint = 0xffffffffu, int quarterTurns = 0);
     /// Number of textures currently cached.
     int cachedTextureCount() const { return static_cast<int>(m_Textures.size()); }
     /// Number of blit surfaces currently cached (sizes times tints).
@@ -94,6 +95,7 @@ private:
         glm::ivec2 size;
         uint32_t tint;
         SDL_Surface* surface;
+        int quarterTurns;
     };
     struct SvgDocument;
 

@@ -219,6 +219,11 @@ void GameManager::CollectCoin() {
     if (SoundManager* sound = Sound()) sound->PlayCoin();
 }
 
+void GameManager::CollectCoinAt(glm::vec3 position) {
+    CollectCoin();
+    if (m_Display) m_Display->ShowCoinCollected(position);
+}
+
 void GameManager::HandleFirstSwipe() {
     if (m_Display) m_Display->HideInstruction();
 }
