@@ -1,10 +1,10 @@
 // Structural checks of a level grid.
 #include "tools/levelcheck/LevelValidator.h"
 
-#include "tools/levelcheck/CellRules.h"
-#include "tools/levelcheck/LevelSolver.h"
-#include "tools/levelcheck/SkullPaths.h"
-#include "tools/levelcheck/SlideRules.h"
+#include "puzzle/rules/CellRules.h"
+#include "puzzle/rules/LevelSolver.h"
+#include "puzzle/rules/SkullPaths.h"
+#include "puzzle/rules/SlideRules.h"
 
 #include <fmt/format.h>
 

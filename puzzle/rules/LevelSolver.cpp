@@ -1,7 +1,7 @@
 // Breadth-first search over (standing cell, painted cells), with a greedy fallback past the bounds.
-#include "tools/levelcheck/LevelSolver.h"
+#include "puzzle/rules/LevelSolver.h"
 
-#include "tools/levelcheck/CellRules.h"
+#include "puzzle/rules/CellRules.h"
 
 #include <algorithm>
 #include <bit>

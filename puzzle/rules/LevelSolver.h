@@ -1,9 +1,9 @@
 // The solver: the fewest swipes that paint a level completely, searched over (position, painted cells).
 #pragma once
 
-#include "tools/levelcheck/Direction.h"
-#include "tools/levelcheck/LevelGrid.h"
-#include "tools/levelcheck/SlideRules.h"
+#include "puzzle/rules/Direction.h"
+#include "puzzle/rules/LevelGrid.h"
+#include "puzzle/rules/SlideRules.h"
 
 #include <cstddef>
 #include <cstdint>
