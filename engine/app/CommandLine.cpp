@@ -15,16 +15,16 @@ bool ReadNumber(const std::string& text, T& out) {
 bool ReadScreen(const std::string& text, int& w, int& h) {
     const size_t x = text.find('x');
     if (x == std::string::npos) return false;
-    return ReadNumber(text.substr(0, x), w) && ReadNumber(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 &&
-           h <= 16384;
+    return ReadNumber(text.substr(0, x), w) && ReadNumber(text.substr(x + 1), h) && w > 0 && h > 0;
 }
 
 } // namespace
 
 std::string CommandLine::Usage() {
-    return "usage: trezmo                     open the game in a window\n"
-           "       trezmo --headless --script FILE [--prefs PATH] [--seed N] [--screen WxH]\n"
-           "                                  run a scenario script without a window (virtual clock, 1/60 s frames)\n";
+    return "usage: trezmo [--settings FILE]   open the game in a window\n"
+           "       trezmo --headless --script FILE [--prefs PATH] [--seed N] [--screen WxH] [--settings FILE]\n"
+           "                                  run a scenario script without a window (virtual clock, 1/60 s frames)\n"
+           "       --settings FILE            settings over the shipped defaults, instead of the user's own file\n";
 }
 
 std::optional<RunDef> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -48,6 +48,8 @@ std::optional<RunDef> CommandLine::Parse(const std::vector<std::string>& args, s
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--prefs") {
             if (!value(o.prefsPath)) return std::nullopt;
+        } else if (a == "--settings") {
+            if (!value(o.settingsPath)) return std::nullopt;
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             if (!ReadNumber(v, o.seed)) {
@@ -58,6 +60,11 @@ std::optional<RunDef> CommandLine::Parse(const std::vector<std::string>& args, s
             if (!value(v)) return std::nullopt;
             if (!ReadScreen(v, o.screenWidth, o.screenHeight)) {
                 error = "--screen needs WIDTHxHEIGHT in pixels, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            if (o.screenWidth > RunDef::kMaxScreenSide || o.screenHeight > RunDef::kMaxScreenSide) {
+                error = "--screen " + v + " is larger than any phone or design screen (at most " +
+                        std::to_string(RunDef::kMaxScreenSide) + " pixels a side)";
                 return std::nullopt;
             }
         } else {

@@ -196,7 +196,29 @@ SDL_Surface* Sprite::Raster(glm::ivec2 size) {
     return pixels;
 }
 
+SDL_Surface* Sprite::TakeRaster(glm::ivec2 size) {
+    for (auto it = m_Rasters.begin(); it != m_Rasters.end(); ++it) {
+        if (it->size == size) {
+            SDL_Surface* pixels = it->pixels;
+            m_Rasters.erase(it);
+            return pixels;
+        }
+    }
+    return Rasterise(size);
+}
+
+void Sprite::DropRaster(glm::ivec2 size) {
+    for (auto it = m_Rasters.begin(); it != m_Rasters.end(); ++it) {
+        if (it->size == size) {
+            SDL_FreeSurface(it->pixels);
+            m_Rasters.erase(it);
+            return;
+        }
+    }
+}
+
 SDL_Surface* Sprite::Tinted(glm::ivec2 size, uint32_t tint) {
+    if (tint != 0xffffffffu) m_Tinted = true;
     SDL_Surface* base = Raster(size);
     if (!base) return nullptr;
     // A copy of the cached raster with the tint multiplied in: a colour tween never rasterises again.
@@ -230,6 +252,8 @@ SDL_Texture* Sprite::Texture(SDL_Renderer* renderer, glm::ivec2 pixelSize, uint3
     SDL_Texture* texture = nullptr;
     if (tint == 0xffffffffu) {
         if (SDL_Surface* base = Raster(pixelSize)) texture = SDL_CreateTextureFromSurface(renderer, base);
+        // The texture holds its own copy of the pixels; an untinted sprite needs no second one.
+        if (texture && !m_Tinted) DropRaster(pixelSize);
     } else if (SDL_Surface* tinted = Tinted(pixelSize, tint)) {
         texture = SDL_CreateTextureFromSurface(renderer, tinted);
         SDL_FreeSurface(tinted);
@@ -255,8 +279,9 @@ SDL_Surface* Sprite::Surface(glm::ivec2 pixelSize, uint32_t tint) {
             return it->surface;
         }
     }
-    // A copy even untinted: encoding gives the pixels to SDL, and the raster stays readable for textures.
-    SDL_Surface* surface = Tinted(pixelSize, tint);
+    // Encoding gives the pixels to SDL, so a sprite that has been tinted gets a copy and keeps its raster for
+    // the next tint; an untinted one hands its raster over and keeps one copy of its pixels, not two.
+    SDL_Surface* surface = tint == 0xffffffffu && !m_Tinted ? TakeRaster(pixelSize) : Tinted(pixelSize, tint);
     if (!surface) {
         Log::Errorf("Sprite \"{}\": no surface for {}x{}: {}", m_Name, pixelSize.x, pixelSize.y, SDL_GetError());
         return nullptr;

@@ -101,6 +101,8 @@ private:
     bool LoadRaster(const std::string& path, std::string& error);
     SDL_Surface* Rasterise(glm::ivec2 size);
     SDL_Surface* Raster(glm::ivec2 size);
+    SDL_Surface* TakeRaster(glm::ivec2 size);
+    void DropRaster(glm::ivec2 size);
     SDL_Surface* Tinted(glm::ivec2 size, uint32_t tint);
 
     std::string m_Name;
@@ -114,6 +116,9 @@ private:
     std::list<CachedTexture> m_Textures;  // most recently used first
     std::list<CachedRaster> m_Rasters;    // most recently used first
     std::list<CachedSurface> m_Surfaces;  // most recently used first
+    // Set by the first tinted draw: from then on rasters are kept, so a colour tween never rasterises again.
+    // Until then a raster is given up once its surface or texture exists.
+    bool m_Tinted = false;
 };
 
 } // namespace engine

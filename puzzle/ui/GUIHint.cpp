@@ -1,6 +1,7 @@
 // GUIHint: the hint button's price, the solver's answer and what the player sees of it.
 #include "puzzle/ui/GUIHint.h"
 
+#include "core/CoinSum.h"
 #include "core/Consts.h"
 #include "core/PrefsUtils.h"
 #include "feedback/HandAnimation.h"
@@ -80,7 +81,7 @@ bool GUIHint::Pay(glm::ivec3 cell, int remaining) {
         // Spent only from a balance that covers the price, so the balance never goes below zero.
         const int32_t coins = PrefsUtils::GetInt(Consts::PREFS_CURRENT_COINS, Consts::DEFAULT_CURRENT_COINS);
         if (coins < HINT_PRICE) return false;
-        PrefsUtils::SetInt(Consts::PREFS_CURRENT_COINS, coins - HINT_PRICE);
+        PrefsUtils::SetInt(Consts::PREFS_CURRENT_COINS, Kelvo::SaturatingSubtract(coins, HINT_PRICE));
     }
     m_PaidCell = cell;
     m_PaidRemaining = remaining;

@@ -1,6 +1,7 @@
 // GUILose: the lose popup's entrance, countdown, continues and exit.
 #include "puzzle/ui/GUILose.h"
 
+#include "core/CoinSum.h"
 #include "core/Consts.h"
 #include "core/Logger.h"
 #include "feedback/SoundManager.h"
@@ -91,7 +92,7 @@ void GUILose::BuyToContinue() {
         Logger::e("User has not enough money!");
         return;
     }
-    PlayerPrefs::SetInt(Consts::PREFS_CURRENT_COINS, balance - CONTINUE_COST);
+    PlayerPrefs::SetInt(Consts::PREFS_CURRENT_COINS, SaturatingSubtract(balance, CONTINUE_COST));
     PlayerPrefs::Save();
     Hide(ContinueGame);
 }

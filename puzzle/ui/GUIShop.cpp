@@ -1,6 +1,7 @@
 // GUIShop: building the shop's lists, its entrance and exit, its tabs, and buying and selecting characters.
 #include "puzzle/ui/GUIShop.h"
 
+#include "core/CoinSum.h"
 #include "core/Consts.h"
 #include "core/Logger.h"
 #include "core/PrefsUtils.h"
@@ -171,8 +172,8 @@ void GUIShop::HandlePressedBuyCharacter(int characterId) {
     SaveBoughtPlayerIds();
     UpdateAllCharacterState();
     if (Player::Player* player = ThePlayer()) player->UpdateTheme();
-    PrefsUtils::SetInt(Consts::PREFS_CURRENT_COINS, balance - price);
-    ShowBalance(balance - price);
+    PrefsUtils::SetInt(Consts::PREFS_CURRENT_COINS, SaturatingSubtract(balance, price));
+    ShowBalance(SaturatingSubtract(balance, price));
 }
 
 void GUIShop::HandlePressedSelectCharacter(int characterId) {
@@ -189,7 +190,8 @@ void GUIShop::HandlePressedBuyCoin(int coinAmount, const std::string& productId)
 void GUIShop::HandlePurchaseCoin(bool succeed, const std::string& productId) {
     if (!succeed || !m_CoinConfigures.get()) return;
     const auto pack = m_CoinConfigures.get()->GetDataByProductId(productId);
-    const int32_t balance = PrefsUtils::GetInt(Consts::PREFS_CURRENT_COINS, Consts::DEFAULT_CURRENT_COINS) + pack.coinAmount;
+    const int32_t balance =
+        SaturatingAdd(PrefsUtils::GetInt(Consts::PREFS_CURRENT_COINS, Consts::DEFAULT_CURRENT_COINS), pack.coinAmount);
     PrefsUtils::SetInt(Consts::PREFS_CURRENT_COINS, balance);
     ShowBalance(balance);
 }

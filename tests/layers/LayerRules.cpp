@@ -25,6 +25,7 @@ const std::map<std::string, std::set<std::string>>& Table() {
         {"app", {"engine", "core", "screens", "feedback", "puzzle", "purchases", "shooter", "content"}},
         {"tools", {"engine"}},
         {"tests/engine", {"engine", "tests", "tools"}},
+        {"tests/webkit", {"engine", "tests", "tests/engine", "tools"}},  // the web view's desktop back end, under a display
         {"tests", {"*"}},
         {"bench", {"*"}},
         {"fuzz", {"*"}},
@@ -58,7 +59,7 @@ const std::set<std::string> kEngineFreePrefixes = {
 };
 
 // Layers that may include the engine's back-end headers.
-const std::set<std::string> kDetailUsers = {"engine", "tests/engine", "bench"};
+const std::set<std::string> kDetailUsers = {"engine", "tests/engine", "tests/webkit", "bench"};
 
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -85,6 +86,7 @@ std::string BackEndOf(const std::string& header) {
 
 std::string LayerRules::LayerOf(const std::string& file) {
     if (StartsWith(file, "tests/engine/")) return "tests/engine";
+    if (StartsWith(file, "tests/webkit/")) return "tests/webkit";
     const auto slash = file.find('/');
     if (slash == std::string::npos) return "";
     const std::string top = file.substr(0, slash);
