@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -27,6 +28,8 @@ struct PriceCase {
     int coinsAfter;
     bool handShown;                 ///< else the shop opens on its coins tab
 };
+
+void PrintTo(const PriceCase& c, std::ostream* out) { *out << c.name; }
 
 const PriceCase kPrices[] = {
     {"FreshInstallIsFree", std::nullopt, 0, 2, 0, true},
