@@ -20,6 +20,7 @@ class TestHost;
 ///     swipe left|right|up|down                120 px over 4 frames from the screen centre, then release
 ///     drag X0 Y0 X1 Y1 FRAMES                 touch drag in screen pixels (origin bottom-left)
 ///     tap X Y  |  click NAME  |  key NAME     a tap; press the UI button named NAME; a key press
+///     type NAME TEXT                          focus the text field named NAME (as a tap would) and type TEXT
 ///     pref set KEY int|float|string VALUE     also `pref delete KEY` and `pref clear`
 ///     dump prefs|state|log|audio|object NAME  one JSON line on the output
 ///     dump web  |  dump http                  the open web view (url, title, text...); the HTTP exchanges sent
@@ -28,7 +29,7 @@ class TestHost;
 ///     expect PATH == VALUE                    compare a dotted path of the last dump with a JSON literal or bare text
 ///
 /// Blank lines and lines starting with '#' are skipped. Exit codes: 0 when every command ran; 1 when an expect
-/// failed or a command could not do its work (nothing answered a click, no web view or nothing with that text
+/// failed or a command could not do its work (nothing answered a click, no field took the typing, no web view or nothing with that text
 /// to click, a screenshot was not written); 2 for
 /// a bad line (unknown command, bad number, missing or extra argument, unknown scene or key, an expect before
 /// any dump), reported with its line number before anything runs. Messages go to the error stream.
@@ -70,6 +71,7 @@ private:
     bool ParseTap(const ScenarioLine& line, Command& out);
     bool ParseClick(const ScenarioLine& line, Command& out);
     bool ParseKey(const ScenarioLine& line, Command& out);
+    bool ParseType(const ScenarioLine& line, Command& out);
     bool ParsePref(const ScenarioLine& line, Command& out);
     bool ParseDump(const ScenarioLine& line, Command& out);
     bool ParseShot(const ScenarioLine& line, Command& out);
