@@ -2,6 +2,7 @@
 #include "content/CardFormScreen.h"
 
 #include "content/CardPickerScreen.h"
+#include "content/CardStateProvider.h"
 #include "content/PopupParts.h"
 #include "purchases/AmbrelCreditCard.h"
 #include "purchases/PaymentCtrlCredit.h"
@@ -60,6 +61,7 @@ AmbrelCreditCardCapsule* Field(engine::Transform* card, const FieldDef& def) {
 
 PaymentCtrlCredit* CardFormScreen::Build(engine::Transform* canvas, engine::RectTransform* confirmCard,
                                          engine::GameObject& controller) {
+    CardStateProvider::Register();
     engine::Button* open = P::PillButton(OPEN_BUTTON, confirmCard, kBottom, {520.0f, 130.0f}, {0.0f, 130.0f}, P::PILL_OFF,
                                          "Pay by card", 52, nullptr);
     P::ImageOn(P::Rect("TopUpCardIcon", &open->transform(), {0.0f, 0.5f}, {100.0f, 100.0f}, {70.0f, 0.0f}),
