@@ -23,7 +23,7 @@
 
 namespace engine {
 
-int InputField::s_focusedCount = 0;
+std::vector<InputField*> InputField::s_focused;
 
 bool InputField::Accepts(ContentType type, const std::string& text, int index, const std::string& c) {
     if (c.empty()) return false;
@@ -142,15 +142,26 @@ void InputField::ActivateInputField() {
     m_caret = Utf8::Length(m_text);
     m_blinkStart = Time::unscaledTime();
     EnsureCaret();
-    if (s_focusedCount++ == 0 && SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput(); // the on-screen keyboard shows
+    s_focused.push_back(this);
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput(); // the on-screen keyboard shows
 }
 
 void InputField::DeactivateInputField() {
     if (!m_focused) return;
     m_focused = false;
-    // Stopped when the last field lets go, so the keyboard goes away and no text is read with no field to take it.
-    if (--s_focusedCount == 0 && SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+    ReleaseTextInput();
     m_onEndEdit.Invoke(m_text);
+}
+
+void InputField::ReleaseTextInput() {
+    std::erase(s_focused, this);
+    // Stopped when the last field lets go, so the keyboard goes away and no text is read with no field to take it.
+    if (s_focused.empty() && SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+}
+
+InputField::~InputField() {
+    // Freed while focused (its scene unloaded without a disable): the text input is let go all the same.
+    if (m_focused) ReleaseTextInput();
 }
 
 void InputField::FocusNext(bool backwards) {
@@ -173,9 +184,10 @@ void InputField::FocusNext(bool backwards) {
     const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(fields.size());
     const std::ptrdiff_t at = ((self - fields.begin()) + (backwards ? n - 1 : 1)) % n;
     InputField* next = fields[static_cast<size_t>(at)].second;
-    DeactivateInputField();
-    if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(&next->gameObject());
+    // The next one takes the focus before this one lets go, so a phone's keyboard stays up between them.
     next->ActivateInputField();
+    if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(&next->gameObject());
+    DeactivateInputField();
 }
 
 bool InputField::Insert(const std::string& c) {

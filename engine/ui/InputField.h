@@ -7,6 +7,7 @@
 #include "engine/ui/Selectable.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,9 @@ class Text;
 /// while a field has focus.
 class InputField : public Selectable {
 public:
+    /// A field freed while focused lets go of the platform's text input.
+    ~InputField() override;
+
     /// What may be typed.
     enum class ContentType {
         Standard,      ///< anything printable
@@ -81,7 +85,7 @@ public:
     Listeners<const std::string&>& onEndEdit() { return m_onEndEdit; }
 
     /// True while any field has focus (and so the platform's text input runs).
-    static bool anyFocused() { return s_focusedCount > 0; }
+    static bool anyFocused() { return !s_focused.empty(); }
     /// Moves the focus to the next (or, with `backwards`, the previous) active field on screen, wrapping.
     void FocusNext(bool backwards = false);
 
@@ -102,6 +106,7 @@ private:
     void Assign(const std::string& text, bool notify);
     void Changed();
     void ShowText();
+    void ReleaseTextInput();
     void EnsureCaret();
     bool Insert(const std::string& c);
 
@@ -118,7 +123,7 @@ private:
     int m_limit = 0;
     int m_caret = 0;
     bool m_focused = false;
-    static int s_focusedCount;
+    static std::vector<InputField*> s_focused;
 };
 
 } // namespace engine
