@@ -33,6 +33,9 @@ void CardStateProvider::Fill(nlohmann::ordered_json& state) {
         if (form->capsule_yearMonth) expiry = form->capsule_yearMonth->text();
     }
     card["expiry"] = expiry;
+    card["month"] = form ? form->month : "";
+    // Years after this one, so a script's expectation holds in any year.
+    card["yearsAhead"] = form && !form->year.empty() ? std::stoi(form->year) - TimePicker::CurrentLocalYear() : 0;
     card["filled"] = filled;
     card["orderNo"] = credit->payingOrderId;
     card["createsSent"] = credit->createsSent();

@@ -5,7 +5,8 @@
 
 namespace content {
 
-/// Adds "card" while a card form runs: "form" and "picker" (shown), "expiry" (the expiry field's text),
+/// Adds "card" while a card form runs: "form" and "picker" (shown), "expiry" (the expiry field's text), "month" and
+/// "yearsAhead" (the chosen expiry),
 /// "filled" (how many of the typed fields hold text: the typed card details themselves are never dumped),
 /// "orderNo", "createsSent", "retryBudget", "retryTime".
 class CardStateProvider {

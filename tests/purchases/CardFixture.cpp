@@ -4,12 +4,15 @@
 #include "content/CardFormScreen.h"
 #include "content/CardPickerScreen.h"
 
+#include "engine/base/Log.h"
 #include "engine/host/Focusables.h"
 #include "engine/host/StateProviders.h"
 #include "engine/input/InputInjector.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -91,16 +94,35 @@ PaymentCtrlCredit& CardFixture::Credit() const {
     return *Ctrl().gameObject().GetComponent<PaymentCtrlCredit>();
 }
 
+namespace {
+
+// Digits count only as a number of their own, so a security code is not found inside an order number.
+bool Holds(const std::string& haystack, const std::string& text) {
+    const bool digits = std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    for (size_t at = haystack.find(text); at != std::string::npos; at = haystack.find(text, at + 1)) {
+        if (!digits) return true;
+        const bool before = at > 0 && std::isdigit(static_cast<unsigned char>(haystack[at - 1]));
+        const size_t end = at + text.size();
+        const bool after = end < haystack.size() && std::isdigit(static_cast<unsigned char>(haystack[end]));
+        if (!before && !after) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool CardFixture::Leaked(const std::string& text) const {
-    if (host->LogContains(text)) return true;
-    if (host->prefs().dump().find(text) != std::string::npos) return true;
+    std::string log;
+    for (const auto& line : engine::Log::Captured()) log += line.text + "\n";
+    if (Holds(log, text)) return true;
+    if (Holds(host->prefs().dump(), text)) return true;
     // The store's own bytes, its write-ahead log included.
     for (const std::string& path : {prefsFile, prefsFile + "-wal"}) {
         if (path.empty() || !std::filesystem::exists(path)) continue;
         std::ifstream in(path, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
-        if (bytes.str().find(text) != std::string::npos) return true;
+        if (Holds(bytes.str(), text)) return true;
     }
     return false;
 }

@@ -15,7 +15,7 @@ struct TypedCard {
     std::string firstName = "Ann";
     std::string lastName = "Lee";
     std::string number = "4242424242424242";
-    std::string cvc = "739";
+    std::string cvc = "7391";
     std::string email = "ann.lee@example.com";
 };
 
@@ -40,7 +40,8 @@ protected:
     nlohmann::ordered_json CardState() const;
     /// The card route's controller.
     PaymentCtrlCredit& Credit() const;
-    /// True when the log, the preferences or the preference file's bytes hold `text`.
+    /// True when the log, the preferences or the preference file's bytes hold `text` (digits only as a number
+    /// of their own).
     bool Leaked(const std::string& text) const;
 
     std::string prefsFile;
