@@ -64,7 +64,7 @@ PaymentCtrlCredit* CardFormScreen::Build(engine::Transform* canvas, engine::Rect
     CardStateProvider::Register();
     engine::Button* open = P::PillButton(OPEN_BUTTON, confirmCard, kBottom, {520.0f, 130.0f}, {0.0f, 130.0f}, P::PILL_OFF,
                                          "Pay by card", 52, nullptr);
-    P::ImageOn(P::Rect("TopUpCardIcon", &open->transform(), {0.0f, 0.5f}, {100.0f, 100.0f}, {70.0f, 0.0f}),
+    P::ImageOn(P::Rect("TopUpCardIcon", &open->transform(), {0.0f, 0.5f}, {84.0f, 84.0f}, {58.0f, 0.0f}),
                "sprites/topup/card.svg")
         ->SetPreserveAspect(true);
 
