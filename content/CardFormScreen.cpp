@@ -5,6 +5,7 @@
 #include "content/CardStateProvider.h"
 #include "content/PopupParts.h"
 #include "purchases/AmbrelCreditCard.h"
+#include "purchases/PaymentCtrl.h"
 #include "purchases/PaymentCtrlCredit.h"
 
 #include "engine/object/GameObject.h"
@@ -114,12 +115,18 @@ PaymentCtrlCredit* CardFormScreen::Build(engine::Transform* canvas, engine::Rect
         f.month = "01";
         f.year = std::to_string(TimePicker::CurrentLocalYear());
     });
-    return controller.AddComponentWith<PaymentCtrlCredit>([&](PaymentCtrlCredit& c) {
+    PaymentCtrlCredit* credit = controller.AddComponentWith<PaymentCtrlCredit>([&](PaymentCtrlCredit& c) {
         c.payButton_openCredit = open;
         c.payButton_Credit = pay;
         c.creditCardPanel = &form->gameObject();
         c.finalCloseBtn_credit = close;
     });
+    // Each pack chosen binds the card form's buttons for that pack.
+    if (auto* ctrl = controller.GetComponent<PaymentCtrl>())
+        ctrl->packChosen = [credit = engine::Ref<PaymentCtrlCredit>(credit)](int dollars) {
+            if (credit) credit->SetBtnClick(dollars);
+        };
+    return credit;
 }
 
 } // namespace content

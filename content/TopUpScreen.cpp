@@ -4,6 +4,7 @@
 #include "content/CardFormScreen.h"
 #include "content/CardPickerScreen.h"
 #include "content/PopupParts.h"
+#include "content/StepSpinner.h"
 #include "content/TopUpHandOver.h"
 #include "purchases/IAPCoinConfigures.h"
 #include "purchases/PaymentCtrl.h"
@@ -127,8 +128,10 @@ void BuildWaiting(engine::Transform* canvas, PaymentCtrl& ctrl) {
     // On a card of its own, so the ring never reads as part of the panel under it.
     engine::RectTransform* card = P::Rect("TopUpWaitingCard", root, kCentre, {560.0f, 480.0f});
     P::CardOn(card, "sprites/ui/panel_small.svg", 70.0f);
-    P::ImageOn(P::Rect("TopUpWaitingIcon", card, kCentre, {220.0f, 220.0f}, {0.0f, 50.0f}), "sprites/topup/waiting.svg")
-        ->SetPreserveAspect(true);
+    engine::Image* ring =
+        P::ImageOn(P::Rect("TopUpWaitingIcon", card, kCentre, {220.0f, 220.0f}, {0.0f, 50.0f}), "sprites/topup/waiting.svg");
+    ring->SetPreserveAspect(true);
+    ring->gameObject().AddComponent<StepSpinner>();
     P::Label(P::Rect("TopUpWaitingText", card, kCentre, {500.0f, 90.0f}, {0.0f, -140.0f}), "Please wait", 54, true);
     root->gameObject().SetActive(false);
 }

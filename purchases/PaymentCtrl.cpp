@@ -1,7 +1,6 @@
 // PaymentCtrl: set-up, the packs and panels, the pay page's close button and the support mail.
 #include "purchases/PaymentCtrl.h"
 
-#include "purchases/PaymentCtrlCredit.h"
 #include "purchases/PaymentIds.h"
 #include "purchases/PaymentLedger.h"
 #include "purchases/PaymentRequests.h"
@@ -116,7 +115,7 @@ void PaymentCtrl::ChoosePack(int pack) {
     if (depositCoinTxt) depositCoinTxt->SetText(std::to_string(shouldAddCoinNum));
     Rebind(payButton_final, [this, dollars] { StartRequest(dollars, shouldAddCoinNum); });
     if (finalCoinTxt) finalCoinTxt->SetText(std::to_string(PaymentLedger::SaturatedAdd(Balance(), shouldAddCoinNum)));
-    if (auto* credit = gameObject().GetComponent<PaymentCtrlCredit>()) credit->SetBtnClick(dollars);
+    if (packChosen) packChosen(dollars);
 }
 
 void PaymentCtrl::ShowBalance() {

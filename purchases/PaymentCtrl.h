@@ -63,6 +63,8 @@ public:
     std::shared_ptr<Kelvo::Trezmo::Purchasing::IAPCoinConfigures> m_CoinConfigures;
     /// Pack 1 to 4 whose confirmation panel opens before the first frame (the shop's buy buttons); 0: none.
     int startPack = 0;
+    /// Told the price in dollars of every pack chosen (the card form binds its buttons for that pack here).
+    std::function<void(int dollarCount)> packChosen;
 
     // Purchase state.
     int moneyAmount = 0;                    ///< price in dollars of the purchase under way, sent as "amount"

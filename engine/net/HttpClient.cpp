@@ -227,7 +227,7 @@ HttpExchange HttpClient::Get(const std::string& url, std::vector<std::pair<std::
 
 void HttpClient::Poll() {
     if (m_impl->transfers.empty()) return;
-    if (m_waitsInPoll) PollFor(kHeadlessWaitMilliseconds);
+    if (m_waitsInPoll) PollFor(m_headlessWait);
     else m_impl->Perform();
 }
 

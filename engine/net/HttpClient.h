@@ -26,11 +26,12 @@ namespace engine {
 ///
 /// Headless runs: the virtual clock does not drive curl's time-outs, which run on real time. While
 /// exchanges are in flight, a headless frame's poll waits on the sockets (curl_multi_poll) until every
-/// exchange in flight has finished or at most `kHeadlessWaitMilliseconds` of real time have passed. A fast
-/// loopback answer is therefore in by the frame after the request was sent, which keeps scripted runs
-/// repeatable and spares them thousands of empty frames; a slow or hanging peer costs that much real time
-/// per frame until it answers or the time-out ends it. Windowed runs never wait: their poll only
-/// moves the transfers on.
+/// exchange in flight has finished or at most `headlessWaitMilliseconds()` (1 s unless set) of real time
+/// have passed. A loopback answer is therefore in by the frame after the request was sent, even on a busy
+/// machine, which keeps scripted runs repeatable and spares them thousands of empty frames; a slow or
+/// hanging peer costs up to that much real time per frame until it answers or the time-out ends it.
+/// Nothing else in a headless frame needs real time (its clock is virtual), so the wait delays nothing.
+/// Windowed runs never wait: their poll only moves the transfers on.
 class HttpClient : public Subsystem {
 public:
     /// One exchange as the history keeps it (for `dump http`): the address without its query, which may carry
@@ -43,8 +44,8 @@ public:
     /// Exchanges kept in the history.
     static constexpr std::size_t kHistoryLength = 500;
 
-    /// Longest real wait of one headless frame for exchanges in flight.
-    static constexpr int kHeadlessWaitMilliseconds = 250;
+    /// Longest real wait of one headless frame for exchanges in flight, unless set otherwise.
+    static constexpr int kHeadlessWaitMilliseconds = 1000;
 
     /// Runs before the web views in each phase, so they see this frame's answers.
     int order() const override { return -500; }
@@ -82,6 +83,9 @@ public:
 
     /// Whether Poll may wait on the sockets (headless worlds); set by the world's mode on creation.
     void SetWaitsInPoll(bool waits) { m_waitsInPoll = waits; }
+    /// Sets the longest wait of one headless frame (tests that count frames give it room on a loaded machine).
+    void SetHeadlessWaitMilliseconds(int milliseconds) { m_headlessWait = milliseconds; }
+    int headlessWaitMilliseconds() const { return m_headlessWait; }
 
 private:
     struct Impl;
@@ -89,6 +93,7 @@ private:
     std::unique_ptr<Impl> m_impl;
     std::deque<Record> m_history;
     bool m_waitsInPoll = false;
+    int m_headlessWait = kHeadlessWaitMilliseconds;
 };
 
 } // namespace engine

@@ -102,6 +102,7 @@ protected:
         auto c = std::make_unique<httplib::SSLClient>("127.0.0.1", Centre().port());
         c->set_ca_cert_path(Centre().caFile().c_str());
         c->enable_server_certificate_verification(true);
+        c->set_read_timeout(30, 0); // a loaded machine may be slow; the centre itself never is on purpose here
         return c;
     }
 

@@ -1,6 +1,7 @@
 // The top-up screen without a centre: packs, the confirmation panel, the local id and the support mail.
 #include "tests/purchases/TopUpFixture.h"
 
+#include "content/StepSpinner.h"
 #include "core/PrefKeys.h"
 #include "purchases/PaymentIds.h"
 #include "purchases/PaymentLedger.h"
@@ -8,6 +9,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
+#include "engine/object/Objects.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <climits>
@@ -29,6 +31,8 @@ TEST_F(TopUpScreen, EachPackFillsTheConfirmationPanelAndTheLastChoiceWins) {
         int coins;
         const char* after;
     } cases[] = {{1, "$1", 100, "135"}, {2, "$5", 550, "585"}, {3, "$10", 1200, "1235"}, {4, "$20", 2600, "2635"}};
+    std::vector<int> told;
+    Ctrl().packChosen = [&told](int dollars) { told.push_back(dollars); };
     for (const auto& c : cases) {
         Click("TopUpPack" + std::to_string(c.pack));
         EXPECT_EQ(State()["confirm"], true);
@@ -36,6 +40,7 @@ TEST_F(TopUpScreen, EachPackFillsTheConfirmationPanelAndTheLastChoiceWins) {
         EXPECT_EQ(Ctrl().shouldAddCoinNum, c.coins);
         EXPECT_EQ(State()["finalCoinText"], c.after);
     }
+    EXPECT_EQ(told, (std::vector<int>{1, 5, 10, 20}));
     // The balance after is the one when the pack was chosen; it is not refreshed while the panel stays open.
     engine::PlayerPrefs::SetInt("prefs_current_coins", 1000);
     host->Step(5);
@@ -109,6 +114,24 @@ TEST_F(TopUpScreen, LateAnswersAboutAnEarlierOrderSettleItWithoutTouchingThePane
     Ctrl().AfterPaySuccess("B", StatusAnswer::Read(R"({"status":"0"})"));
     host->Step(1);
     EXPECT_EQ(State()["failure"], true);
+}
+
+TEST_F(TopUpScreen, TheWaitingRingTurnsOneDotAtATime) {
+    StartGame();
+    OpenTopUp();
+    engine::GameObject* ring = engine::CreateGameObject("ring");
+    ring->AddComponent<content::StepSpinner>();
+    // A step every 5 frames of 1/60 s; the counts sit mid-step, so whether the first frame counts does not matter.
+    const struct {
+        int frames;
+        float degrees;
+    } cases[] = {{2, 0.0f}, {8, -30.0f}, {23, -120.0f}, {63, 0.0f}, {68, -30.0f}};
+    int stepped = 0;
+    for (const auto& c : cases) {
+        host->Step(c.frames - stepped);
+        stepped = c.frames;
+        EXPECT_NEAR(ring->transform().localRotation(), c.degrees, 0.01f) << c.frames;
+    }
 }
 
 } // namespace

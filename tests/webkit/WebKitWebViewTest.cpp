@@ -59,6 +59,8 @@ TEST_F(WebKitWebViewTest, PaysOnThePageAndSeesTheReturnAddressAtOnce) {
         started.push_back(u);
         if (u.find("return") != std::string::npos) returnSeenBeforeItLoaded = view.title() != "Payment complete";
     });
+    view.LoadUrl("file:///etc/hostname");
+    EXPECT_FALSE(view.loading()) << "only web pages are opened";
     view.LoadUrl(url);
     view.Show();
     const auto hasPay = [&] {

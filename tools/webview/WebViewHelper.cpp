@@ -133,11 +133,16 @@ gboolean WebViewHelper::OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* dec
         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
     auto* h = static_cast<WebViewHelper*>(self);
+    // Only web pages: a page cannot send the view to local files or other schemes.
+    if (!uri || (!g_str_has_prefix(uri, "https://") && !g_str_has_prefix(uri, "http://"))) {
+        webkit_policy_decision_ignore(decision);
+        return TRUE;
+    }
     // Reported at the decision, before anything loads, so a "return" address is seen at once.
-    if (uri) h->Started(uri);
+    h->Started(uri);
     if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
         webkit_policy_decision_ignore(decision); // pages stay in this one window
-        if (uri) webkit_web_view_load_uri(h->m_view, uri);
+        webkit_web_view_load_uri(h->m_view, uri);
         return TRUE;
     }
     webkit_policy_decision_use(decision);

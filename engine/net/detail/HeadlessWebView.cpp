@@ -30,30 +30,42 @@ void HeadlessWebView::Close() {
     m_visible = false;
     if (m_pending) m_pending->Abort();
     m_pending.reset();
+    m_startDue = false;
     MarkShown(false);
 }
 
 void HeadlessWebView::Navigate(const std::string& method, const std::string& url, const std::string& body, int redirects) {
     if (m_pending) m_pending->Abort(); // a new navigation replaces one still loading
     m_pending.reset();
-    if (!NotifyPageStarted(url)) return; // the page start ended the view
     m_pendingUrl = url;
     m_pendingMethod = method;
     m_pendingBody = body;
     m_redirects = redirects;
+    m_startDue = true; // reported, then sent, in the routine phase, as the desktop view reports its decisions
+}
+
+void HeadlessWebView::Send() {
     HttpRequest r;
-    r.method = method;
-    r.url = url;
+    r.method = m_pendingMethod;
+    r.url = m_pendingUrl;
     r.headers = {{"Accept", "text/html"}};
-    if (method == "POST") {
+    if (r.method == "POST") {
         r.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
-        r.body = body;
+        r.body = m_pendingBody;
     }
     m_pending = HttpClient::Current().Send(std::move(r));
 }
 
 void HeadlessWebView::Poll() {
-    if (!m_pending || !m_pending->IsDone()) return;
+    if (m_pending && m_pending->IsDone()) Finish();
+    if (m_startDue) {
+        m_startDue = false;
+        if (!NotifyPageStarted(m_pendingUrl)) return; // the page start ended the view
+        Send();
+    }
+}
+
+void HeadlessWebView::Finish() {
     const HttpExchange done = *m_pending;
     m_pending.reset();
     const HttpResult& r = done.result();
@@ -79,6 +91,7 @@ void HeadlessWebView::Poll() {
 }
 
 void HeadlessWebView::WaitAndPoll(int milliseconds) {
+    Poll(); // a page start due is reported and its request sent first
     if (m_pending) HttpClient::Current().PollFor(milliseconds);
     Poll();
 }
@@ -91,7 +104,7 @@ std::vector<std::string> HeadlessWebView::clickables() const {
 }
 
 bool HeadlessWebView::Click(const std::string& text) {
-    if (m_closed || m_pending) return false;
+    if (m_closed || loading()) return false;
     for (const HtmlPage::Button& b : m_page.buttons()) {
         if (b.text != text || b.form < 0) continue;
         const HtmlPage::Form& form = m_page.forms()[static_cast<size_t>(b.form)];

@@ -13,8 +13,10 @@ namespace engine {
 
 /// Loads pages with the engine's HTTP client (same certificate checks and CA setting), follows redirects
 /// itself so every address is a page start, and acts on pages as a reader would: Click follows a link or
-/// submits a form (GET as a query, POST as a form body). No scripts run. Loading goes on in the frame's
-/// routine phase (WebViewSystem polls it), so a page is in a frame or two after it was asked for.
+/// submits a form (GET as a query, POST as a form body). No scripts run. Everything happens in the frame's
+/// routine phase (WebViewSystem polls it): a navigation asked for is reported as a page start at the next
+/// poll and its request sent then; a redirect's start is reported in the poll its answer came in; a page is
+/// in two or three frames after it was asked for.
 class HeadlessWebView : public WebView {
 public:
     /// Most redirects followed for one navigation before it counts as failed.
@@ -30,7 +32,7 @@ public:
     std::string url() const override { return m_url; }
     std::string title() const override { return m_page.title(); }
     std::string text() const override { return m_page.text(); }
-    bool loading() const override { return m_pending.has_value(); }
+    bool loading() const override { return m_startDue || m_pending.has_value(); }
     bool visible() const override { return m_visible; }
     bool closed() const override { return m_closed; }
     std::vector<std::string> clickables() const override;
@@ -41,13 +43,18 @@ public:
     void WaitAndPoll(int milliseconds) override;
 
 private:
+    /// Makes the navigation the pending one; its start is reported (and its request sent) at the next poll.
     void Navigate(const std::string& method, const std::string& url, const std::string& body, int redirects);
+    void Send();
+    /// Takes in a finished answer: a redirect becomes the next navigation, anything else the page.
+    void Finish();
 
     std::optional<HttpExchange> m_pending;
     std::string m_pendingUrl;
     std::string m_pendingMethod;
     std::string m_pendingBody;
     int m_redirects = 0;
+    bool m_startDue = false;
     std::string m_url;
     HtmlPage m_page;
     bool m_visible = false;

@@ -3,6 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
+#include "engine/net/Url.h"
 #include "engine/net/detail/HelperReaper.h"
 
 #include <nlohmann/json.hpp>
@@ -88,6 +89,12 @@ void HelperWebView::Send(const std::string& line) {
 
 void HelperWebView::LoadUrl(const std::string& url) {
     if (m_closed) return;
+    // The address comes from the payment centre's answer: only web pages open, never local files or other schemes.
+    const std::string scheme = Url::Scheme(url);
+    if (scheme != "https" && scheme != "http") {
+        Log::Errorf("Web view: refusing to open an address that is not a web page ({}:)", scheme);
+        return;
+    }
     m_loading = true;
     Send("load " + url);
 }

@@ -54,6 +54,9 @@ TEST_F(HeadlessWebViewTest, PaysThroughThePageAndReportsEveryPageStart) {
     view.LoadUrl(url);
     view.Show();
     EXPECT_EQ(engine::WebView::Current(), &view);
+    EXPECT_TRUE(started.empty()) << "reported in the routine phase, not inside LoadUrl";
+    EXPECT_TRUE(view.loading());
+    host.Step();
     ASSERT_EQ(started, std::vector<std::string>{url}) << "the start is reported before the page loads";
     StepUntilLoaded(view);
     EXPECT_EQ(view.title(), "Trezmo coin top-up");
@@ -95,12 +98,15 @@ TEST_F(HeadlessWebViewTest, ACallbackMayDestroyTheViewAtTheReturnAddress) {
 }
 
 TEST_F(HeadlessWebViewTest, AnUnreachablePageEndsLoadingWithANotice) {
-    engine::HeadlessWebView view;
-    view.LoadUrl("https://127.0.0.1:1/pay");
-    view.Show();
-    StepUntilLoaded(view);
-    EXPECT_EQ(view.title(), "Page not loaded");
-    EXPECT_TRUE(view.clickables().empty());
+    for (const char* url : {"https://127.0.0.1:1/pay", "file:///etc/hostname"}) {
+        engine::HeadlessWebView view;
+        view.LoadUrl(url);
+        view.Show();
+        StepUntilLoaded(view);
+        EXPECT_EQ(view.title(), "Page not loaded") << url;
+        EXPECT_TRUE(view.text().find("localhost") == std::string::npos) << url;
+        EXPECT_TRUE(view.clickables().empty()) << url;
+    }
 }
 
 TEST_F(HeadlessWebViewTest, ScenarioCommandsClickAndDumpTheOpenView) {
@@ -111,7 +117,7 @@ TEST_F(HeadlessWebViewTest, ScenarioCommandsClickAndDumpTheOpenView) {
     std::ostringstream out, err;
     engine::ScenarioRunner runner(host, out, err);
     const int code = runner.RunText("frames 2\ndump web\nexpect title == \"Trezmo coin top-up\"\nexpect open == true\n"
-                                    "web click Pay\nframes 3\ndump web\nexpect title == \"Payment complete\"\n"
+                                    "web click Pay\nframes 5\ndump web\nexpect title == \"Payment complete\"\n"
                                     "dump http\nexpect sent.paypal == 1\nexpect sent.confirm == 1\n");
     EXPECT_EQ(code, engine::ScenarioRunner::kPassed) << err.str() << out.str();
     EXPECT_NE(out.str().find("\"clickables\":[\"Pay\",\"Cancel\"]"), std::string::npos) << out.str();

@@ -33,6 +33,8 @@ protected:
         ASSERT_TRUE(Centre().running()) << Centre().error();
         ASSERT_TRUE(Centre().SetFaults(""));
         engine::Settings::Set("http.caFile", Centre().caFile());
+        // Frame counts below hold however loaded the machine is: a frame may wait long for a loopback answer.
+        HttpClient::Current().SetHeadlessWaitMilliseconds(20000);
     }
 
     /// Runs frames until the exchange is done; the frame count it took, or -1.
@@ -177,6 +179,7 @@ TEST_F(HttpClientTest, AClosedPortIsANetworkError) {
 
 TEST_F(HttpClientTest, AbortEndsTheExchangeAtTheNextPoll) {
     Centre().SetFaults("create hang x1");
+    HttpClient::Current().SetHeadlessWaitMilliseconds(50); // the peer never answers: no reason to wait long
     HttpExchange ex = PostCreate();
     host.Step();
     ex.Abort();
