@@ -293,5 +293,49 @@ TEST_F(CardFlow, ACardSettledWithoutABankPageEndsAsTheCentreSays) {
     }
 }
 
+TEST_F(CardFlow, AnOrderNumberWithQueryCharactersIsFollowedAndCreditedOnce) {
+    StartCentre({"credit_card odd-order-no"});
+    StartGame();
+    OpenTopUp();
+    OpenCardForm(1);
+    TypeCard({});
+    PickExpiry(0, 1, CardPickerScreen::CLOSE);
+    ASSERT_TRUE(PayUntilPageOpen());
+    const std::string orderNo = Credit().payingOrderId;
+    ASSERT_NE(orderNo.find_first_of(" +&=%"), std::string::npos) << orderNo;
+    ASSERT_TRUE(OnPage("Confirm"));
+    ASSERT_TRUE(StepUntil([] { return Coins() == 100; }));
+    host->StepSeconds(5);
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(QueriesOf(orderNo), 1) << "the centre read the number back as it gave it";
+}
+
+// After the bank's page: answers the client cannot use show the failure panel; exchanges that fail only hide the
+// waiting indicator. Either way nothing is credited and the order stays written down.
+TEST_F(CardFlow, BrokenStatusAnswersKeepTheOrderForTheNextOpening) {
+    const std::pair<const char*, bool> faults[] = {
+        {"query refuse", true},        {"query not-json", true}, {"query missing data.status", true},
+        {"query status \"paid\"", true}, {"query hang", false},    {"query drop", false}};
+    StartCentre();
+    for (const auto& [fault, failurePanel] : faults) {
+        SCOPED_TRACE(fault);
+        ASSERT_TRUE(centre->SetFaults(fault));
+        StartGame();
+        engine::Settings::Set("http.timeoutSeconds", 1.0);
+        OpenTopUp();
+        OpenCardForm(1);
+        TypeCard({});
+        PickExpiry(0, 1, CardPickerScreen::CLOSE);
+        ASSERT_TRUE(PayUntilPageOpen());
+        ASSERT_TRUE(OnPage("Confirm"));
+        EXPECT_TRUE(StepUntil([this] { return !State()["waiting"].get<bool>(); }, 20));
+        host->StepSeconds(1);
+        EXPECT_EQ(State()["failure"], failurePanel);
+        EXPECT_EQ(host->LogContains("web err "), !failurePanel);
+        EXPECT_EQ(Coins(), 0);
+        EXPECT_EQ(State()["unsettled"], 1);
+    }
+}
+
 } // namespace
 } // namespace topup_test
