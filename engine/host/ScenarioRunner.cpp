@@ -58,6 +58,8 @@ int ScenarioRunner::Run(std::istream& script, const std::string& name) {
     m_name = name;
     m_sawDump = false;
     m_lastDump = nullptr;
+    m_parseFingers.clear();
+    m_fingerAt.clear();
     std::vector<Command> commands;
     std::string text;
     m_parseLine = 0;
@@ -101,6 +103,7 @@ bool ScenarioRunner::Parse(const ScenarioLine& line, Command& out) {
         {"wait", &ScenarioRunner::ParseWait},   {"swipe", &ScenarioRunner::ParseSwipe},
         {"drag", &ScenarioRunner::ParseDrag},   {"tap", &ScenarioRunner::ParseTap},
         {"click", &ScenarioRunner::ParseClick}, {"key", &ScenarioRunner::ParseKey},
+        {"touch", &ScenarioRunner::ParseTouch},
         {"pref", &ScenarioRunner::ParsePref},   {"dump", &ScenarioRunner::ParseDump},
         {"shot", &ScenarioRunner::ParseShot},   {"expect", &ScenarioRunner::ParseExpect},
         {"web", &ScenarioRunner::ParseWeb},     {"type", &ScenarioRunner::ParseType},
@@ -229,6 +232,49 @@ bool ScenarioRunner::ParseType(const ScenarioLine& line, Command& out) {
     return true;
 }
 
+bool ScenarioRunner::ParseTouch(const ScenarioLine& line, Command& out) {
+    const std::string& verb = line.word(1);
+    const bool up = verb == "up";
+    if (!up && verb != "down" && verb != "move") return Bad("bad touch command \"" + verb + "\" (down, move or up)");
+    const size_t coordinates = up ? 0 : 2;
+    const char* usage = up ? "touch up [FINGER]" : "touch down|move X Y [FINGER]";
+    if (line.size() - 2 < coordinates) return Bad(std::string("missing argument: ") + usage);
+    if (line.size() - 2 > coordinates + 1) return Bad(std::string("too many arguments: ") + usage);
+    float v[2] = {0.0f, 0.0f};
+    for (size_t i = 0; i < coordinates; ++i) {
+        const auto n = ScenarioLine::Number(line.word(i + 2));
+        if (!n) return Bad("bad coordinate \"" + line.word(i + 2) + "\"");
+        v[i] = static_cast<float>(*n);
+    }
+    int finger = 0;
+    if (line.size() - 2 == coordinates + 1) {
+        const auto f = ScenarioLine::Int(line.word(coordinates + 2));
+        if (!f || *f < 0 || *f > 9) return Bad("bad finger \"" + line.word(coordinates + 2) + "\" (0 to 9)");
+        finger = *f;
+    }
+    // Fingers are followed in script order, so a move or lift of a finger that is not down is a bad line.
+    const bool down = m_parseFingers.count(finger) > 0;
+    if (verb == "down" && down) return Bad("finger " + std::to_string(finger) + " is already down");
+    if (verb != "down" && !down) return Bad("finger " + std::to_string(finger) + " is not down");
+    if (verb == "down") m_parseFingers.insert(finger);
+    if (up) m_parseFingers.erase(finger);
+    const glm::vec2 at{v[0], v[1]};
+    out.run = [this, verb, at, finger]() {
+        if (verb == "down") {
+            InputInjector::TouchDown(at, finger);
+            m_fingerAt[finger] = at;
+        } else if (verb == "move") {
+            InputInjector::TouchMove(at, finger);
+            m_fingerAt[finger] = at;
+        } else {
+            InputInjector::TouchUp(m_fingerAt[finger], finger);
+            m_fingerAt.erase(finger);
+        }
+        return true;
+    };
+    return true;
+}
+
 bool ScenarioRunner::ParsePref(const ScenarioLine& line, Command& out) {
     const std::string& verb = line.word(1);
     if (verb == "clear") {
@@ -344,16 +390,27 @@ bool ScenarioRunner::ParseWeb(const ScenarioLine& line, Command& out) {
 }
 
 bool ScenarioRunner::ParseExpect(const ScenarioLine& line, Command& out) {
-    if (line.size() < 4 || line.word(2) != "==") return Bad("missing argument: expect PATH == VALUE");
+    const std::string& op = line.word(2);
+    if (line.size() < 4 || (op != "==" && op != ">=" && op != "<="))
+        return Bad("missing argument: expect PATH == VALUE (or >=, <= with a number)");
     if (!m_sawDump) return Bad("expect before any dump");
     const std::string path = line.word(1);
     const std::string text = line.Rest(3);
     const nlohmann::ordered_json expected = DumpPath::ParseValue(text);
-    out.run = [this, path, text, expected, l = out.line] {
+    if (op != "==" && !expected.is_number()) return Bad("expect " + path + " " + op + " needs a number, not " + text);
+    out.run = [this, path, op, text, expected, l = out.line] {
+        const std::string what = "expect " + path + " " + op + " " + text;
         const nlohmann::ordered_json* actual = DumpPath::Find(m_lastDump, path);
-        if (!actual) return Fail(l, "expect " + path + " == " + text + " failed: the last dump has no " + path);
-        if (DumpPath::Matches(*actual, expected)) return true;
-        return Fail(l, "expect " + path + " == " + text + " failed: it is " + actual->dump());
+        if (!actual) return Fail(l, what + " failed: the last dump has no " + path);
+        if (op == "==") {
+            if (DumpPath::Matches(*actual, expected)) return true;
+        } else if (actual->is_number()) {
+            // Bounds for values a run may vary within (a count drawn at random): compared as numbers.
+            const double a = actual->get<double>();
+            const double e = expected.get<double>();
+            if (op == ">=" ? a >= e : a <= e) return true;
+        }
+        return Fail(l, what + " failed: it is " + actual->dump());
     };
     return true;
 }
