@@ -1,6 +1,7 @@
 // GUICoinCounter: the HUD's balance, the coins' flight to it and its count-up.
 #include "puzzle/ui/GUICoinCounter.h"
 
+#include "core/CoinSum.h"
 #include "core/Consts.h"
 #include "core/PrefsUtils.h"
 
@@ -34,9 +35,9 @@ void GUICoinCounter::FlyCoinFrom(glm::vec2 screenPoint) {
     auto land = [](GUICoinCounter& counter) {
         // A coin landing after the win's count is already in the banked balance counted to.
         if (counter.m_Banked)
-            counter.Show(std::min(counter.m_Shown + 1, counter.m_Ceiling));
+            counter.Show(std::min(SaturatingAdd(counter.m_Shown, 1), counter.m_Ceiling));
         else
-            counter.ShowPending(counter.m_Pending + 1);
+            counter.ShowPending(SaturatingAdd(counter.m_Pending, 1));
     };
     if (!m_Icon || !m_FlightLayer || !m_CoinSprite.get()) {
         land(*this);
@@ -72,7 +73,7 @@ void GUICoinCounter::CountTo(int32_t value) {
         Show(value);
         return;
     }
-    const float seconds = std::min(MAX_COUNT_SECONDS, kSecondsPerCoin * static_cast<float>(value - m_Shown));
+    const float seconds = std::min(MAX_COUNT_SECONDS, kSecondsPerCoin * static_cast<float>(int64_t{value} - m_Shown));
     const engine::Ref<GUICoinCounter> self(this);
     tweens
         .To([self] { return self ? static_cast<float>(self->m_Shown) : 0.0f; },
