@@ -1,4 +1,5 @@
 // One order create and one status query on loopback over TLS, through the engine's HTTP client (median and spread).
+#include "engine/base/Json.h"
 #include "engine/base/Settings.h"
 #include "engine/loop/World.h"
 #include "engine/net/HttpClient.h"
@@ -16,7 +17,9 @@ namespace {
 nlohmann::json Finish(engine::HttpClient& client, const engine::HttpExchange& ex) {
     while (!ex.IsDone()) client.PollFor(1000);
     if (ex.result().failed()) return nullptr;
-    return nlohmann::json::parse(ex.result().text, nullptr, false);
+    std::string error;
+    const std::optional<nlohmann::ordered_json> answer = engine::ParseJson(ex.result().text, "answer", error);
+    return answer ? nlohmann::json(*answer) : nlohmann::json(nullptr);
 }
 
 void CreateAndQuery(benchmark::State& state) {

@@ -13,9 +13,7 @@
 #include "engine/object/Objects.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 
@@ -44,14 +42,7 @@ float HomeMatch() {
     return aspect > 1080.0f / 1920.0f ? 1.0f : 0.0f;
 }
 
-engine::RectTransform* BuildCanvas() {
-    engine::GameObject* go = engine::CreateGameObject("HomeCanvas");
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    go->AddComponent<engine::Canvas>();
-    auto* scaler = go->AddComponent<engine::CanvasScaler>();
-    scaler->SetMatchWidthOrHeight(HomeMatch());
-    return rect;
-}
+engine::RectTransform* BuildCanvas() { return P::FitCanvas("HomeCanvas"); }
 
 // What stays on screen behind every screen of the manager, dimmed under a popup: title and character. Returns
 // the character's picture.

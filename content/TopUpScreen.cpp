@@ -11,10 +11,7 @@
 
 #include "engine/object/Objects.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Screen.h"
 
 namespace content {
 namespace {
@@ -31,14 +28,8 @@ engine::RectTransform* BuildCanvas() {
     camera->transform().SetPosition({0.0f, 0.0f, -10.0f});
     camera->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color::FromBytes(24, 28, 38));
     engine::CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
-    engine::GameObject* go = engine::CreateGameObject("TopUpCanvas");
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    go->AddComponent<engine::Canvas>();
-    auto* scaler = go->AddComponent<engine::CanvasScaler>();
-    // Wider than 9:16 fits the height, narrower fits the width, so every pack is on screen.
-    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
-    scaler->SetMatchWidthOrHeight(aspect > 1080.0f / 1920.0f ? 1.0f : 0.0f);
-    return rect;
+    // Every pack stays on screen, whatever the screen's shape.
+    return P::FitCanvas("TopUpCanvas");
 }
 
 // A dimming layer over the whole screen that takes every tap, so nothing behind a panel can be pressed.

@@ -2,6 +2,9 @@
 #include "content/UIParts.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
 
 #include <algorithm>
@@ -10,6 +13,16 @@ namespace content {
 namespace {
 constexpr glm::vec2 kReference{1080.0f, 1920.0f}; // the canvases' design resolution
 } // namespace
+
+engine::RectTransform* UIParts::FitCanvas(const std::string& name) {
+    engine::GameObject* go = engine::CreateGameObject(name);
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    go->AddComponent<engine::Canvas>();
+    auto* scaler = go->AddComponent<engine::CanvasScaler>();
+    scaler->SetReferenceResolution(kReference);
+    scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+    return rect;
+}
 
 engine::RectTransform* UIParts::Rect(const std::string& name, engine::Transform* parent, glm::vec2 anchor,
                                      glm::vec2 size, glm::vec2 position) {

@@ -32,6 +32,9 @@ public:
     static engine::Button* ButtonOn(engine::RectTransform* rect, const std::string& sprite,
                                     std::function<void()> onClick);
 
+    /// A root canvas named `name` that shows the whole 1080 x 1920 design on any screen: it fits the width on
+    /// screens narrower than 9:16 and the height on wider ones, and follows the screen when its size changes.
+    static engine::RectTransform* FitCanvas(const std::string& name);
     /// The size in reference units of a canvas over the current screen, fitted to its width (match 0) or its
     /// height (match 1).
     static glm::vec2 CanvasSize(float match);

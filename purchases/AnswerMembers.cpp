@@ -1,6 +1,9 @@
 // AnswerMembers: tolerant, never-throwing reads of answer members.
 #include "purchases/AnswerMembers.h"
 
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+
 #include <charconv>
 
 namespace {
@@ -18,9 +21,15 @@ const nlohmann::json* Find(const nlohmann::json& root, const char* first, const 
 } // namespace
 
 std::optional<nlohmann::json> AnswerMembers::ParseObject(const std::string& body) {
-    nlohmann::json root = nlohmann::json::parse(body, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) return std::nullopt;
-    return root;
+    // The answer comes from the network: the depth limit keeps a hostile one from exhausting the stack.
+    std::string error;
+    const std::optional<nlohmann::ordered_json> parsed = engine::ParseJson(body, "payment centre answer", error);
+    if (!parsed) {
+        engine::Log::Warningf("{}; the answer is taken as unreadable.", error);
+        return std::nullopt;
+    }
+    if (!parsed->is_object()) return std::nullopt;
+    return nlohmann::json(*parsed);
 }
 
 std::optional<std::string> AnswerMembers::Text(const nlohmann::json& root, const char* first, const char* second) {

@@ -2,6 +2,7 @@
 #include "purchases/IAPCoinConfigures.h"
 
 #include "engine/app/Application.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -46,8 +47,14 @@ IAPCoinData IAPCoinConfigures::GetDataByProductId(const std::string& productId) 
 
 std::shared_ptr<IAPCoinConfigures> IAPCoinConfigures::FromJson(const std::string& text, const std::string& source) {
     auto configures = std::make_shared<IAPCoinConfigures>();
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("datas") || !root["datas"].is_array()) {
+    std::string error;
+    const std::optional<Json> parsed = engine::ParseJson(text, "Coin packs " + source, error);
+    if (!parsed) {
+        engine::Log::Errorf("{}; no packs.", error);
+        return configures;
+    }
+    const Json& root = *parsed;
+    if (!root.is_object() || !root.contains("datas") || !root["datas"].is_array()) {
         engine::Log::Errorf("Coin packs {}: not a pack list (an object with a \"datas\" array); no packs.", source);
         return configures;
     }

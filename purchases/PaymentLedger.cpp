@@ -3,6 +3,7 @@
 
 #include "core/Consts.h"
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsBatch.h"
@@ -18,16 +19,18 @@ using Json = nlohmann::ordered_json;
 
 Json ReadList() {
     const std::string text = engine::PlayerPrefs::GetString(PaymentLedger::PREFS_KEY, "{}");
-    Json list = Json::parse(text, nullptr, false);
-    if (list.is_discarded() || !list.is_object()) {
+    std::string error;
+    std::optional<Json> list = engine::ParseJson(text, "", error);
+    if (!list || !list->is_object()) {
         // The balance is untouched; only orders still to be checked are lost with a damaged list.
-        engine::Log::Error("PaymentLedger: the stored order list is damaged; it starts empty.");
+        engine::Log::Errorf("PaymentLedger: the stored order list is damaged ({}); it starts empty.",
+                            list ? "not an object" : error);
         return Json::object();
     }
-    return list;
+    return std::move(*list);
 }
 
-std::string Text(const Json& list) { return list.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Text(const Json& list) { return engine::JsonText(list); }
 
 PaymentLedger::Order OrderOf(const std::string& orderNo, const Json& entry) {
     PaymentLedger::Order order;

@@ -3,6 +3,8 @@
 
 #include "purchases/PaymentSignature.h"
 
+#include "engine/base/Json.h"
+
 nlohmann::ordered_json PaymentRequests::BaseJsonData(int32_t timestamp, const std::string& nonce,
                                                      const std::string& appKey, int32_t localId) {
     nlohmann::ordered_json request = nlohmann::ordered_json::object();
@@ -46,7 +48,7 @@ nlohmann::ordered_json PaymentRequests::StatusQuery(nlohmann::ordered_json base,
 }
 
 std::string PaymentRequests::Body(const nlohmann::ordered_json& request) {
-    return request.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return engine::JsonText(request);
 }
 
 std::string PaymentRequests::QueryString(const nlohmann::ordered_json& request,
@@ -54,7 +56,7 @@ std::string PaymentRequests::QueryString(const nlohmann::ordered_json& request,
     std::string query;
     for (const auto& [name, value] : request.items()) {
         if (!query.empty()) query += '&';
-        const std::string raw = value.is_string() ? value.get<std::string>() : value.dump();
+        const std::string raw = value.is_string() ? value.get<std::string>() : engine::JsonText(value);
         query += name + "=" + (encodeValue ? encodeValue(raw) : raw);
     }
     return query;

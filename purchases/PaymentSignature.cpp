@@ -1,6 +1,8 @@
 // PaymentSignature: OpenSSL's MD5 and Base64 under the signature rule.
 #include "purchases/PaymentSignature.h"
 
+#include "engine/base/Json.h"
+
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -41,7 +43,7 @@ std::string PaymentSignature::SignatureText(const nlohmann::ordered_json& reques
     for (const std::string& name : names) {
         text += Base64(name);
         const auto& value = request.at(name);
-        const std::string raw = value.is_string() ? value.get<std::string>() : value.dump();
+        const std::string raw = value.is_string() ? value.get<std::string>() : engine::JsonText(value);
         if (!raw.empty()) text += Base64(raw);
         text += '&';
     }

@@ -6,10 +6,7 @@
 #include "shooter/LevelHud.h"
 
 #include "engine/object/Objects.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Screen.h"
 
 namespace content {
 namespace {
@@ -20,15 +17,7 @@ constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr engine::Color kGold = engine::Color(1.0f, 0.82f, 0.35f, 1.0f);
 constexpr engine::Color kCyan = engine::Color(0.35f, 0.9f, 1.0f, 1.0f);
 
-engine::RectTransform* Canvas() {
-    engine::GameObject* go = engine::CreateGameObject("LevelCanvas");
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    go->AddComponent<engine::Canvas>();
-    auto* scaler = go->AddComponent<engine::CanvasScaler>();
-    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
-    scaler->SetMatchWidthOrHeight(aspect > 1080.0f / 1920.0f ? 1.0f : 0.0f);
-    return rect;
-}
+engine::RectTransform* Canvas() { return P::FitCanvas("LevelCanvas"); }
 
 void Hud(engine::RectTransform* canvas, LevelController& controller) {
     auto* hud = canvas->gameObject().AddComponent<LevelHud>();

@@ -2,25 +2,13 @@
 #include "content/shooter/MenuParts.h"
 
 #include "engine/object/GameObject.h"
-#include "engine/object/Objects.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
 
 #include <algorithm>
 
 namespace content {
 
-engine::RectTransform* MenuParts::Canvas(const std::string& name) {
-    engine::GameObject* go = engine::CreateGameObject(name);
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    go->AddComponent<engine::Canvas>();
-    auto* scaler = go->AddComponent<engine::CanvasScaler>();
-    // Screens wider than 9:16 fit the design's height, narrower ones its width, so nothing is cut off.
-    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
-    scaler->SetMatchWidthOrHeight(aspect > 1080.0f / 1920.0f ? 1.0f : 0.0f);
-    return rect;
-}
+engine::RectTransform* MenuParts::Canvas(const std::string& name) { return FitCanvas(name); }
 
 glm::vec2 MenuParts::CanvasSize() {
     const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());

@@ -1,12 +1,14 @@
 // ShooterData: reading the JSON files into the plain records the templates are built from.
 #include "content/shooter/ShooterData.h"
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprites.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <sstream>
 
 namespace content {
 namespace {
@@ -19,11 +21,19 @@ bool ReadFile(const std::string& path, Json& out) {
         engine::Log::Error("shooter data: cannot read " + path);
         return false;
     }
-    out = Json::parse(in, nullptr, false);
-    if (out.is_discarded() || !out.is_object()) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    std::optional<Json> parsed = engine::ParseJson(text.str(), "shooter data: " + path, error);
+    if (!parsed) {
+        engine::Log::Error(error);
+        return false;
+    }
+    if (!parsed->is_object()) {
         engine::Log::Error("shooter data: " + path + " is not a JSON object");
         return false;
     }
+    out = std::move(*parsed);
     return true;
 }
 

@@ -15,7 +15,9 @@ class CanvasScaler : public Behaviour {
 public:
     /// How the factor is chosen.
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
-    /// How width and height are weighed with ScaleWithScreenSize.
+    /// How width and height are weighed with ScaleWithScreenSize. Expand takes the smaller of the two ratios, so
+    /// the whole reference resolution stays visible on any screen shape (what a fixed design needs); Shrink takes
+    /// the larger, so the reference fills the screen and overflows on one side.
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
     /// How the factor is chosen.

@@ -1,6 +1,7 @@
 // LevelColorConfigures: the random palette pick and reading palettes from JSON.
 #include "puzzle/level/LevelColorConfigures.h"
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
@@ -37,11 +38,17 @@ LevelColorConfigures LevelColorConfigures::LoadFromFile(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    const auto json = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-    if (!in || json.is_discarded() || !json.is_array()) {
+    std::string error;
+    const std::optional<nlohmann::ordered_json> parsed = in ? engine::ParseJson(text.str(), "", error) : std::nullopt;
+    if (in && !parsed) {
+        engine::Log::Errorf("Palettes refused: {}: {}", path, error);
+        return out;
+    }
+    if (!parsed || !parsed->is_array()) {
         engine::Log::Errorf("Palettes refused: {}: not a readable JSON array", path);
         return out;
     }
+    const nlohmann::ordered_json& json = *parsed;
     for (std::size_t i = 0; i < json.size(); ++i) {
         LevelColorData data;
         const auto& entry = json[i];

@@ -1,6 +1,7 @@
 // TilePrefabPairConfigures: catalogue lookups and reading the catalogue file.
 #include "puzzle/level/TilePrefabPairConfigures.h"
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/tilemap/TileAssets.h"
 
@@ -44,8 +45,14 @@ std::shared_ptr<TilePrefabPairConfigures> TilePrefabPairConfigures::LoadFromFile
     }
     std::stringstream text;
     text << in.rdbuf();
-    const auto json = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("pairs") || !json["pairs"].is_array()) {
+    std::string error;
+    const std::optional<nlohmann::ordered_json> parsed = engine::ParseJson(text.str(), "", error);
+    if (!parsed) {
+        engine::Log::Errorf("Tile catalogue refused: {}: {}", path, error);
+        return catalogue;
+    }
+    const nlohmann::ordered_json& json = *parsed;
+    if (!json.is_object() || !json.contains("pairs") || !json["pairs"].is_array()) {
         engine::Log::Errorf("Tile catalogue refused: {}: not an object with a \"pairs\" array", path);
         return catalogue;
     }

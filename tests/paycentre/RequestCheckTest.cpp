@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using paycentre::Members;
@@ -27,6 +29,27 @@ TEST(RequestCheckTest, JsonBodiesMustBeObjectsOfStrings) {
     EXPECT_EQ(m[0].first, "b") << "members keep their order";
     for (const char* bad : {R"({"a":1})", R"({"a":null})", R"({"a":{"b":"c"}})", "[]", "not json", R"("a")"})
         EXPECT_TRUE(RequestCheck::JsonMembers(bad, m).has_value()) << bad;
+}
+
+TEST(RequestCheckTest, ABodyNestedPastTheLimitIsRefusedAsTooDeep) {
+    Members m;
+    std::string objects;
+    for (int i = 0; i < 50000; ++i) objects += R"({"a":)";
+    objects += R"("1")" + std::string(50000, '}');
+    const struct {
+        std::string body;
+        const char* reason;
+    } cases[] = {
+        {std::string(50000, '[') + std::string(50000, ']'), "deeper than 256"},
+        {objects, "deeper than 256"},
+        {R"({"a":)" + std::string(50000, '['), "deeper than 256"},
+        {std::string(256, '[') + std::string(256, ']'), "not a JSON object"}, // at the limit: parsed, then checked
+    };
+    for (const auto& c : cases) {
+        const auto error = RequestCheck::JsonMembers(c.body, m);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_NE(error->find(c.reason), std::string::npos) << *error;
+    }
 }
 
 TEST(RequestCheckTest, QueriesAreSplitAndDecoded) {

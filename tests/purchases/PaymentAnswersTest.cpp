@@ -2,7 +2,11 @@
 #include "purchases/CreateAnswer.h"
 #include "purchases/StatusAnswer.h"
 
+#include "engine/base/Log.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -63,6 +67,26 @@ TEST(StatusAnswer, EveryBodyHasAMeaning) {
         {"not json", K::Malformed},
     };
     for (const auto& c : cases) EXPECT_EQ(StatusAnswer::Read(c.body).kind, c.kind) << c.body;
+}
+
+// A hostile or broken centre may nest its answer far deeper than any real one; the reader must refuse it with a
+// log line instead of running out of stack, and the answer counts as unreadable like any other bad body.
+TEST(PaymentAnswers, AnAnswerNestedTooDeepIsRefusedWithoutACrash) {
+    constexpr int kDepth = 50000;
+    const std::string arrays = std::string(kDepth, '[') + std::string(kDepth, ']');
+    std::string objects;
+    for (int i = 0; i < kDepth; ++i) objects += R"({"a":)";
+    objects += "1" + std::string(kDepth, '}');
+    const std::string inData = R"({"status":"1","data":)" + objects + "}";
+    const std::string unclosed = R"({"status":"1","data":{"step":)" + std::string(kDepth, '[');
+    for (const std::string* body : std::initializer_list<const std::string*>{&arrays, &objects, &inData, &unclosed}) {
+        engine::Log::ClearCaptured();
+        EXPECT_EQ(CreateAnswer::Read(*body).kind, CreateAnswer::Kind::Malformed);
+        EXPECT_EQ(StatusAnswer::Read(*body).kind, StatusAnswer::Kind::Malformed);
+        EXPECT_TRUE(engine::Log::Contains("payment centre answer: nested more than 256 levels deep",
+                                          engine::LogLevel::Warning));
+        EXPECT_FALSE(engine::Log::Contains("{\"a\":")) << "the log never quotes the answer";
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // FaultScript: reading fault lines and handing them to the requests they match.
 #include "tools/paycentre/FaultScript.h"
 
+#include "tools/paycentre/BodyJson.h"
+
 #include <nlohmann/json.hpp>
 
 #include <sstream>
@@ -69,7 +71,7 @@ std::optional<Fault> FaultScript::ParseLine(const std::string& line, std::string
         error = "fault \"settle\" needs paid or failed";
         return std::nullopt;
     }
-    if (f.kind == "status" && nlohmann::json::parse(f.argument, nullptr, false).is_discarded()) {
+    if (f.kind == "status" && !ParseBodyJson<nlohmann::json>(f.argument)) {
         error = "fault \"status\" needs a JSON literal (3, \"3\", -1)";
         return std::nullopt;
     }

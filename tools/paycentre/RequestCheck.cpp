@@ -1,6 +1,7 @@
 // RequestCheck: content type, member order and kinds, key, timestamp, nonce and signature of API requests.
 #include "tools/paycentre/RequestCheck.h"
 
+#include "tools/paycentre/BodyJson.h"
 #include "tools/paycentre/Signature.h"
 
 #include <nlohmann/json.hpp>
@@ -68,8 +69,11 @@ std::optional<std::string> RequestCheck::ContentType(const std::string& header) 
 }
 
 std::optional<std::string> RequestCheck::JsonMembers(const std::string& body, Members& out) {
-    const nlohmann::ordered_json doc = nlohmann::ordered_json::parse(body, nullptr, false);
-    if (doc.is_discarded()) return "the body is not JSON";
+    BodyJsonError why = BodyJsonError::None;
+    const std::optional<nlohmann::ordered_json> parsed = ParseBodyJson<nlohmann::ordered_json>(body, &why);
+    if (why == BodyJsonError::TooDeep) return "the body nests deeper than " + std::to_string(kMaxBodyDepth) + " levels";
+    if (!parsed) return "the body is not JSON";
+    const nlohmann::ordered_json& doc = *parsed;
     if (!doc.is_object()) return "the body is not a JSON object";
     out.clear();
     for (const auto& [name, value] : doc.items()) {

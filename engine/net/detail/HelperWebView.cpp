@@ -1,6 +1,7 @@
 // HelperWebView: starting the WebKitGTK helper, the line protocol on its pipes, and ending it.
 #include "engine/net/detail/HelperWebView.h"
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/net/Url.h"
@@ -179,7 +180,14 @@ bool HelperWebView::Handle(const std::string& line) {
         m_url = rest;
         return NotifyPageStarted(rest);
     } else if (word == "page") {
-        const nlohmann::json page = nlohmann::json::parse(rest, nullptr, false);
+        // The page's title, text and links come from whatever page is open: outside input like any answer.
+        std::string error;
+        const std::optional<nlohmann::ordered_json> parsed = ParseJson(rest, "Web view: page report", error);
+        if (!parsed) {
+            Log::Warningf("{}; the page report is ignored.", error);
+            return true;
+        }
+        const nlohmann::ordered_json& page = *parsed;
         if (!page.is_object()) return true;
         m_loading = false;
         m_url = page.value("url", m_url);

@@ -1,6 +1,8 @@
 // PayCentreProcess: fork and exec of the centre, its first line read with poll(), admin reads over HTTPS.
 #include "tools/paycentre/harness/PayCentreProcess.h"
 
+#include "tools/paycentre/BodyJson.h"
+
 #include <httplib.h>
 
 #include <fcntl.h>
@@ -154,7 +156,7 @@ nlohmann::json PayCentreProcess::AdminGet(const std::string& pathAndQuery) const
     client.set_read_timeout(10, 0);
     const auto res = client.Get(pathAndQuery.c_str());
     if (!res || res->status != 200) return nullptr;
-    return nlohmann::json::parse(res->body, nullptr, false);
+    return ParseBodyJson<nlohmann::json>(res->body).value_or(nlohmann::json(nlohmann::json::value_t::discarded));
 }
 
 bool PayCentreProcess::AdminPost(const std::string& pathAndQuery, const std::string& body) const {
