@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -46,7 +47,10 @@ std::string Encode(const std::string& s) {
 Members Common() {
     static int n = 0;
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-    return {{"timestamp", std::to_string(now.count())}, {"nonce", "n" + std::to_string(getpid()) + "x" + std::to_string(++n)},
+    // Unique across runs and within one, and always 7 to 19 characters whatever the process id's length.
+    char nonce[20];
+    std::snprintf(nonce, sizeof nonce, "n%07dx%05d", static_cast<int>(getpid() % 10000000), ++n % 100000);
+    return {{"timestamp", std::to_string(now.count())}, {"nonce", nonce},
             {"app_key", kKey}, {"app_user_id", "1700000000"}};
 }
 
