@@ -77,6 +77,9 @@ bool RenderDevice::OpenWindow() {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The software renderer draws into the window's surface; shown straight (X11 shared memory) rather than
+    // through a GL texture, it costs a copy per frame instead of a GL upload and draw (same pixels).
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     m_Renderer = SDL_CreateRenderer(m_Window, -1, 0);
     if (!m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
     if (!m_Renderer) {
