@@ -24,6 +24,7 @@ class TestHost;
 ///     swipe left|right|up|down                120 px over 4 frames from the screen centre, then release
 ///     drag X0 Y0 X1 Y1 FRAMES                 touch drag in screen pixels (origin bottom-left)
 ///     tap X Y  |  click NAME  |  key NAME     a tap; press the UI button named NAME; a key press
+///     type NAME TEXT                          focus the text field named NAME (as a tap would) and type TEXT
 ///     touch down X Y [FINGER]                 a finger (0 unless given, up to 9) goes down and stays down
 ///     touch move X Y [FINGER]  |  touch up [FINGER]   the held finger moves, or is lifted where it last was
 ///     pref set KEY int|float|string VALUE     also `pref delete KEY` and `pref clear`
@@ -34,9 +35,11 @@ class TestHost;
 ///     expect PATH == VALUE                    compare a dotted path of the last dump with a JSON literal or bare text
 ///     expect PATH >= NUMBER | PATH <= NUMBER  bound a number of the last dump
 ///
-/// Blank lines and lines starting with '#' are skipped. Exit codes: 0 when every command ran; 1 when an expect
-/// failed or a command could not do its work (nothing answered a click, no web view or nothing with that text
-/// to click, a screenshot was not written); 2 for
+/// Blank lines and lines starting with '#' are skipped. Lines are at most 4096 bytes; `frames`, `drag` and
+/// `wait` run at most a simulated day (kMaxFrames, kMaxSeconds); coordinates lie within a million pixels.
+/// Exit codes: 0 when every command ran; 1 when an expect failed or a command could not do its work (nothing
+/// answered a click, no field took the typing, no web view or nothing with that text to click, a screenshot
+/// was not written); 2 for
 /// a bad line (unknown command, bad number, missing or extra argument, unknown scene or key, an expect before
 /// any dump), reported with its line number before anything runs. Messages go to the error stream.
 class ScenarioRunner {
@@ -47,6 +50,10 @@ public:
     static constexpr int kFailed = 1;
     /// Exit code: a line could not be read.
     static constexpr int kBadLine = 2;
+    /// Most frames one `frames` or `drag` line may run: a simulated day at 60 frames a second.
+    static constexpr int kMaxFrames = 24 * 60 * 60 * 60;
+    /// Most game seconds one `wait` may run: a simulated day.
+    static constexpr double kMaxSeconds = 24 * 60 * 60;
 
     /// Runs against `host`, printing dumps on `out` and messages on `err`.
     ScenarioRunner(TestHost& host, std::ostream& out, std::ostream& err);
@@ -57,6 +64,9 @@ public:
     int Run(std::istream& script, const std::string& name);
     /// Runs a script given as text.
     int RunText(const std::string& script, const std::string& name = "script");
+    /// Checks every line of a script given as text without running any: kPassed, or kBadLine after the
+    /// message.
+    int CheckText(const std::string& script, const std::string& name = "script");
     /// The document of the last dump (null before the first).
     const nlohmann::ordered_json& lastDump() const { return m_lastDump; }
 
@@ -68,6 +78,7 @@ private:
     };
     using Parser = bool (ScenarioRunner::*)(const ScenarioLine&, Command&);
 
+    bool ParseAll(std::istream& script, const std::string& name, std::vector<Command>& commands);
     bool Parse(const ScenarioLine& line, Command& out);
     bool ParseScene(const ScenarioLine& line, Command& out);
     bool ParseFrames(const ScenarioLine& line, Command& out);
@@ -77,6 +88,7 @@ private:
     bool ParseTap(const ScenarioLine& line, Command& out);
     bool ParseClick(const ScenarioLine& line, Command& out);
     bool ParseKey(const ScenarioLine& line, Command& out);
+    bool ParseType(const ScenarioLine& line, Command& out);
     bool ParseTouch(const ScenarioLine& line, Command& out);
     bool ParsePref(const ScenarioLine& line, Command& out);
     bool ParseDump(const ScenarioLine& line, Command& out);

@@ -11,6 +11,7 @@
 #include "engine/time/Routine.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -93,6 +94,9 @@ public:
     void Continue();
     /// Fades to black, then reloads "GamePlay" at variant 0 of the same level.
     void RestartLevel();
+    /// Fades to black, then reloads "GamePlay" at the level and variant being played (the hint's offer when
+    /// no line can win from here).
+    void RestartVariant();
     /// Fades to black, then reloads "GamePlay" at the position the win routine stored.
     void NextLevel();
     /// Fades to black, then reloads "GamePlay" at variant 0 of the stored level.
@@ -104,6 +108,8 @@ public:
     /// Counts a touched coin and plays the coin sound; after the win has banked the level's coins, the coin
     /// is added to the balance at once.
     void CollectCoin();
+    /// A coin touched at that world position: CollectCoin, and the coin is seen flying to the HUD's balance.
+    void CollectCoinAt(glm::vec3 position);
     /// The first move of the level: the swipe instruction goes away.
     void HandleFirstSwipe();
     /// Shakes the camera away from the wall the sliding character hit (`direction`: the slide's direction).

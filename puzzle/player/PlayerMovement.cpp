@@ -136,9 +136,12 @@ void PlayerMovement::FixedUpdate() {
         m_Teleporting = false;
         m_TargetTeleportLocalPosition = kNoTeleportTarget;
     }
-    m_LastWorldPosition = glm::vec2(tile->WorldLocation());
-
     const Tiles::WorldTileType type = tile->Type();
+    // An attacking rock head lets the slide into its cell and kills there; a revive inside it would stand
+    // where the resting rock head's wall ray hits at once, and no swipe could move it. The revive cell stays
+    // the last one before it.
+    if (type != Tiles::WorldTileType::ROCK_HEAD) m_LastWorldPosition = glm::vec2(tile->WorldLocation());
+
     if (Tiles::WorldTileUtils::IsFillableTile(type)) {
         engine::GameObject* object = tile->RefGameObject();
         Tiles::FillableTile* fillable = object ? object->GetComponent<Tiles::FillableTile>() : nullptr;
@@ -250,7 +253,7 @@ engine::Routine PlayerMovement::DoHandleContact(engine::Ref<engine::Collider2D> 
     } else if (object.CompareTag("Death Zone")) {
         if (!stopped) Die("Player should be died by Death Zone!");
     } else if (object.CompareTag("Coin")) {
-        if (GameManager* manager = Manager()) manager->CollectCoin();
+        if (GameManager* manager = Manager()) manager->CollectCoinAt(object.transform().position());
         if (auto* coin = object.GetComponent<Tiles::Coin>()) coin->AnimateCollected();
     }
 }
