@@ -2,7 +2,7 @@
 #pragma once
 
 // Drawing: sprites and their cache, sprite, trail and particle renderers, cameras, animators and
-// clips, colours, and the drawing subsystem. The SDL device and draw context stay in render/detail/.
+// clips, colours, the drawing subsystem and its record of a frame (to skip unchanged ones). The SDL device and draw context stay in render/detail/.
 
 #include "engine/render/AnimationClip.h"
 #include "engine/render/Animator.h"
@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Color.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Rect.h"
 #include "engine/render/RenderDeviceDef.h"

@@ -24,7 +24,8 @@ std::string CommandLine::Usage() {
     return "usage: trezmo [--settings FILE]   open the game in a window\n"
            "       trezmo --headless --script FILE [--prefs PATH] [--seed N] [--screen WxH] [--settings FILE]\n"
            "                                  run a scenario script without a window (virtual clock, 1/60 s frames)\n"
-           "       --settings FILE            settings over the shipped defaults, instead of the user's own file\n";
+           "       --settings FILE            settings over the shipped defaults, instead of the user's own file\n"
+           "       --frames N                 a window run closes after N frames (to time the start)\n";
 }
 
 std::optional<RunDef> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -56,6 +57,12 @@ std::optional<RunDef> CommandLine::Parse(const std::vector<std::string>& args, s
                 error = "--seed needs a whole number, not \"" + v + "\"";
                 return std::nullopt;
             }
+        } else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!ReadNumber(v, o.quitAfterFrames) || o.quitAfterFrames <= 0) {
+                error = "--frames needs a number of frames above 0, not \"" + v + "\"";
+                return std::nullopt;
+            }
         } else if (a == "--screen") {
             if (!value(v)) return std::nullopt;
             if (!ReadScreen(v, o.screenWidth, o.screenHeight)) {
@@ -75,6 +82,10 @@ std::optional<RunDef> CommandLine::Parse(const std::vector<std::string>& args, s
     if (o.help) return o;
     if (o.headless && o.script.empty()) {
         error = "--headless needs --script FILE";
+        return std::nullopt;
+    }
+    if (o.headless && o.quitAfterFrames > 0) {
+        error = "--frames goes with a window run; a script says how many frames a headless run plays";
         return std::nullopt;
     }
     if (!o.headless && (!o.script.empty() || !o.prefsPath.empty())) {

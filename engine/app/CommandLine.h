@@ -19,10 +19,11 @@ struct RunDef {
     unsigned seed = 0;           ///< --seed N: seed of engine::Random (0: headless 0, window from the clock)
     int screenWidth = 1080;      ///< --screen WxH: logical screen in pixels
     int screenHeight = 1920;     ///< see screenWidth
+    int quitAfterFrames = 0;     ///< --frames N: a window run closes after N frames (0: runs until closed); to time starts
     bool help = false;           ///< --help
 };
 
-/// Reads `trezmo [--headless --script FILE [--prefs PATH] [--seed N] [--screen WxH]] [--settings FILE] [--help]`.
+/// Reads `trezmo [--headless --script FILE [--prefs PATH] [--seed N] [--screen WxH]] [--frames N] [--settings FILE] [--help]`.
 class CommandLine {
 public:
     /// The options, or empty with `error` saying what is wrong.

@@ -117,6 +117,7 @@ int Runner::RunWindow(const RunDef& options) {
     world.ApplyPendingLoads();
     Clock::time_point last = Clock::now();
     bool first = true;
+    int frames = 0;
     while (true) {
         const Clock::time_point start = Clock::now();
         const int fps = Application::targetFrameRate();
@@ -125,6 +126,7 @@ int Runner::RunWindow(const RunDef& options) {
         last = start;
         world.Frame(delta);
         if (Input::quitRequested() || Application::quitRequested()) break;
+        if (options.quitAfterFrames > 0 && ++frames >= options.quitAfterFrames) break;
         if (Input::GetKeyDown(Key::F11)) ToggleFullscreen(renderer.device());
         if (fps > 0) std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
                                                                std::chrono::duration<double>(1.0 / fps)));

@@ -30,6 +30,7 @@ unsigned long long Renderer2D::NextCreationIndex() {
 
 void Renderer2D::Open(const RenderDeviceDef& def) {
     m_Def = def;
+    m_PresentedValid = false;
     m_Device.reset();
     m_Device = std::make_unique<RenderDevice>(def);
 }
@@ -108,7 +109,10 @@ void Renderer2D::RenderFrame() {
     Camera* camera = mainCamera();
     dev.BeginFrame(camera ? camera->backgroundColor() : Color::Black());
     RenderContext context(dev);
+    DrawWith(context, camera);
+}
 
+void Renderer2D::DrawWith(RenderContext& context, Camera* camera) {
     struct Item {
         int order;
         unsigned long long index;
@@ -149,11 +153,31 @@ void Renderer2D::RenderFrame() {
 }
 
 void Renderer2D::Draw() {
+    RenderDevice& dev = device();
+    // The frame is first only recorded; one that would put on screen what is already there costs no pixels.
+    // The device's redraw request (a window exposed or resized) is taken every frame, drawn or not.
+    const bool redraw = dev.TakeRedrawRequest();
+    Camera* camera = mainCamera();
+    m_Recorded.Clear();
+    m_Recorded.Add(dev.outputSize(), dev.logicalSize(), camera ? camera->backgroundColor() : Color::Black());
+    {
+        RenderContext recorder(dev, &m_Recorded);
+        DrawWith(recorder, camera);
+    }
+    if (!redraw && m_PresentedValid && m_Recorded == m_Presented) {
+        ++m_SkippedFrames;
+        return;
+    }
     RenderFrame();
-    device().Present();
+    dev.Present();
+    std::swap(m_Recorded, m_Presented);
+    m_PresentedValid = true;
+    ++m_PresentedFrames;
 }
 
 bool Renderer2D::SaveScreenshot(const std::string& path) {
+    // The picture is drawn anew, so what is on screen is no longer known to be the last presented frame.
+    m_PresentedValid = false;
     RenderFrame();
     return device().SaveScreenshot(path);
 }

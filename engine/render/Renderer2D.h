@@ -3,6 +3,7 @@
 
 #include "engine/loop/Subsystem.h"
 #include "engine/object/Ref.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/RenderDeviceDef.h"
 #include "engine/render/TilemapDrawer.h"
 
@@ -25,7 +26,9 @@ class Renderer;
 /// when the frame is drawn the main camera's background is cleared, the world is drawn (renderers, tile maps
 /// and world drawers sorted by sorting order, then creation order), and then overlay drawers (the UI) on top.
 /// It owns the render device: a window when the application opens one, else an offscreen surface made on
-/// first use. Headless worlds draw only for a screenshot.
+/// first use. Headless worlds draw only for a screenshot. A frame that would draw exactly what the frame last
+/// presented drew (the same calls with the same arguments, on the same output) is neither drawn nor presented,
+/// unless the device asks for a redraw (its window was exposed or resized).
 class Renderer2D : public Subsystem {
 public:
     /// Something that draws with the context: in world space (world drawers) or screen space (overlays).
@@ -62,6 +65,10 @@ public:
 
     /// Number of world renderers and drawers drawn by the last frame.
     int lastDrawnCount() const { return m_LastDrawn; }
+    /// Frames Draw drew and presented since the renderer was made.
+    long long presentedFrames() const { return m_PresentedFrames; }
+    /// Frames Draw left out because they would have shown what was already on screen.
+    long long skippedFrames() const { return m_SkippedFrames; }
 
     /// Called by Renderer's constructor.
     void Register(Renderer* renderer);
@@ -74,7 +81,7 @@ public:
 
     /// Animation phase: animators advance, then trails and particles.
     void AdvanceAnimation(float dt) override;
-    /// Draws the frame and shows it (windowed worlds, or headless ones with drawing on).
+    /// Draws the frame and shows it (windowed worlds, or headless ones with drawing on), unless it is unchanged.
     void Draw() override;
 
 private:
@@ -86,7 +93,14 @@ private:
         DrawFn draw;
     };
 
+    void DrawWith(RenderContext& context, Camera* camera);
+
     RenderDeviceDef m_Def;
+    FrameSignature m_Recorded;  // this frame's calls, recorded before drawing
+    FrameSignature m_Presented; // the calls of the frame on screen
+    bool m_PresentedValid = false;
+    long long m_PresentedFrames = 0;
+    long long m_SkippedFrames = 0;
     std::unique_ptr<RenderDevice> m_Device;
     std::vector<Ref<Renderer>> m_Renderers;
     std::vector<Ref<Camera>> m_Cameras;

@@ -59,9 +59,13 @@ glm::vec2 EdgePoint(glm::vec2 c, glm::vec2 half, float angle) {
     return c + d * std::min(tx, ty);
 }
 
+// Kinds of the calls this module notes in a frame's signature (see RenderContext::Record).
+enum : int { kFillRect = RenderContext::kFirstModuleKind, kSliced, kRadial };
+
 } // namespace
 
 void ImageGeometry::FillRect(RenderContext& ctx, const Rect& r, const Color& color) {
+    if (ctx.Record(kFillRect, r, color)) return;
     SDL_Renderer* sdl = ctx.device().sdl();
     if (!sdl || color.a <= 0.0f) return;
     const float h = static_cast<float>(ctx.device().logicalSize().y);
@@ -172,6 +176,7 @@ UITextureCache::Entry ComposeSlice(SDL_Renderer* r, bool toSurface, Sprite& spri
 
 void ImageGeometry::DrawSliced(RenderContext& ctx, UITextureCache& cache, Sprite& sprite, const Rect& rect,
                                glm::vec4 border, float borderScale, const Color& color) {
+    if (ctx.Record(kSliced, rect, border, borderScale, color)) return ctx.RecordSprite(&sprite);
     SDL_Renderer* r = ctx.device().sdl();
     if (!r || rect.width <= 0.0f || rect.height <= 0.0f || color.a <= 0.0f) return;
     const glm::vec2 native = glm::vec2(sprite.nativeSize());
@@ -237,6 +242,7 @@ void ImageGeometry::DrawSliced(RenderContext& ctx, UITextureCache& cache, Sprite
 
 void ImageGeometry::DrawRadial(RenderContext& ctx, Sprite* sprite, const Rect& rect, float amount, int origin,
                                bool clockwise, const Color& color) {
+    if (ctx.Record(kRadial, rect, amount, origin, clockwise, color)) return ctx.RecordSprite(sprite);
     amount = std::clamp(amount, 0.0f, 1.0f);
     SDL_Renderer* r = ctx.device().sdl();
     if (!r || amount <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f || color.a <= 0.0f) return;

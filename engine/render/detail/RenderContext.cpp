@@ -43,7 +43,7 @@ int QuarterTurns(float rotationDeg) {
 
 } // namespace
 
-RenderContext::RenderContext(RenderDevice& device) : m_Device(device) {
+RenderContext::RenderContext(RenderDevice& device, FrameSignature* record) : m_Device(device), m_Record(record) {
     m_View.screenSize = glm::vec2(device.logicalSize());
     // Sprites are rasterised for the output's real pixels, so a scaled window still shows them sharp.
     const Rect pic = device.pictureRect();
@@ -54,6 +54,12 @@ RenderContext::RenderContext(RenderDevice& device) : m_Device(device) {
     if (device.sdl() && SDL_GetRendererInfo(device.sdl(), &info) == 0)
         m_BakeTints = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     m_ToSurface = device.drawsToSurface();
+}
+
+void RenderContext::RecordSprite(const Sprite* sprite) {
+    if (!m_Record) return;
+    m_Record->Add(sprite);
+    if (sprite) m_Record->Add(sprite->name());
 }
 
 glm::vec2 RenderContext::screenSize() const { return glm::vec2(m_Device.logicalSize()); }
@@ -167,6 +173,7 @@ void RenderContext::Blit(Sprite& sprite, glm::vec2 topLeft, glm::vec2 size, glm:
 
 void RenderContext::DrawSprite(Sprite& sprite, glm::vec2 position, float rotationDeg, glm::vec2 scale,
                                const Color& tint, bool flipX, bool flipY) {
+    if (Record(kSprite, position, rotationDeg, scale, tint, flipX, flipY)) return RecordSprite(&sprite);
     if (scale.x < 0.0f) flipX = !flipX;
     if (scale.y < 0.0f) flipY = !flipY;
     const glm::vec2 size = sprite.worldSize() * glm::abs(scale) * m_View.PixelsPerUnit();
@@ -180,6 +187,7 @@ void RenderContext::DrawSprite(Sprite& sprite, glm::vec2 position, float rotatio
 }
 
 void RenderContext::DrawSprite(Sprite& sprite, const Rect& worldRect, const Color& tint) {
+    if (Record(kSpriteRect, worldRect, tint)) return RecordSprite(&sprite);
     const glm::vec2 lo = m_View.WorldToScreen(worldRect.min());
     const glm::vec2 hi = m_View.WorldToScreen(worldRect.max());
     DrawSpriteScreen(sprite, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, tint);
@@ -187,6 +195,7 @@ void RenderContext::DrawSprite(Sprite& sprite, const Rect& worldRect, const Colo
 
 void RenderContext::DrawSpriteScreen(Sprite& sprite, const Rect& screenRect, const Color& tint, float rotationDeg,
                                      glm::vec2 pivot, bool flipX, bool flipY) {
+    if (Record(kSpriteScreen, screenRect, tint, rotationDeg, pivot, flipX, flipY)) return RecordSprite(&sprite);
     const PixelRect p = SnapScreen(screenRect);
     if (p.w <= 0 || p.h <= 0) return;
     const glm::vec2 size{static_cast<float>(p.w), static_cast<float>(p.h)};
@@ -196,12 +205,14 @@ void RenderContext::DrawSpriteScreen(Sprite& sprite, const Rect& screenRect, con
 }
 
 void RenderContext::DrawQuad(const Rect& worldRect, const Color& color) {
+    if (Record(kQuad, worldRect, color)) return;
     const glm::vec2 lo = m_View.WorldToScreen(worldRect.min());
     const glm::vec2 hi = m_View.WorldToScreen(worldRect.max());
     DrawQuadScreen({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, color);
 }
 
 void RenderContext::DrawQuadScreen(const Rect& screenRect, const Color& color) {
+    if (Record(kQuadScreen, screenRect, color)) return;
     SDL_Renderer* r = m_Device.sdl();
     if (!r || color.a <= 0.0f) return;
     const PixelRect p = SnapScreen(screenRect);
@@ -217,6 +228,7 @@ void RenderContext::DrawQuadScreen(const Rect& screenRect, const Color& color) {
 }
 
 void RenderContext::DrawQuad(glm::vec2 center, glm::vec2 size, float rotationDeg, const Color& color) {
+    if (Record(kQuadTurned, center, size, rotationDeg, color)) return;
     const float rad = glm::radians(rotationDeg);
     const glm::vec2 right = glm::vec2(std::cos(rad), std::sin(rad)) * (size.x * 0.5f);
     const glm::vec2 up = glm::vec2(-std::sin(rad), std::cos(rad)) * (size.y * 0.5f);
@@ -227,6 +239,7 @@ void RenderContext::DrawQuad(glm::vec2 center, glm::vec2 size, float rotationDeg
 }
 
 void RenderContext::DrawCircle(glm::vec2 center, float radius, const Color& color) {
+    if (Record(kCircle, center, radius, color)) return;
     SDL_Renderer* r = m_Device.sdl();
     const float radiusPx = radius * m_View.PixelsPerUnit();
     if (!r || color.a <= 0.0f || radiusPx <= 0.0f) return;
@@ -250,6 +263,7 @@ void RenderContext::DrawCircle(glm::vec2 center, float radius, const Color& colo
 }
 
 void RenderContext::DrawPolygonStrip(std::span<const glm::vec2> points, std::span<const Color> colors) {
+    if (Record(kStrip, points, colors)) return;
     SDL_Renderer* r = m_Device.sdl();
     if (!r || points.size() < 3 || colors.size() != points.size()) return;
     std::vector<SDL_Vertex> verts(points.size());
@@ -266,6 +280,7 @@ void RenderContext::DrawPolygonStrip(std::span<const glm::vec2> points, std::spa
 }
 
 void RenderContext::DrawTextureScreen(SDL_Texture* texture, const Rect& screenRect, const Color& tint) {
+    if (Record(kTextureScreen, texture, screenRect, tint)) return;
     SDL_Renderer* r = m_Device.sdl();
     if (!r || !texture || tint.a <= 0.0f) return;
     const PixelRect p = SnapScreen(screenRect);
@@ -278,6 +293,7 @@ void RenderContext::DrawTextureScreen(SDL_Texture* texture, const Rect& screenRe
 }
 
 void RenderContext::DrawSurfaceScreen(SDL_Surface* surface, const Rect& screenRect, const Color& tint) {
+    if (Record(kSurfaceScreen, surface, screenRect, tint)) return;
     if (!m_ToSurface || !surface || tint.a <= 0.0f) return;
     const PixelRect p = SnapScreen(screenRect);
     if (p.w <= 0 || p.h <= 0) return;
@@ -288,6 +304,7 @@ void RenderContext::DrawSurfaceScreen(SDL_Surface* surface, const Rect& screenRe
 }
 
 void RenderContext::SetClipScreen(const Rect& screenRect) {
+    if (Record(kClip, screenRect)) return;
     if (!m_Device.sdl()) return;
     const PixelRect p = SnapScreen(screenRect);
     const SDL_Rect rect{p.x, p.y, std::max(0, p.w), std::max(0, p.h)};
@@ -295,6 +312,7 @@ void RenderContext::SetClipScreen(const Rect& screenRect) {
 }
 
 void RenderContext::ClearClip() {
+    if (Record(kClearClip)) return;
     if (m_Device.sdl()) SDL_RenderSetClipRect(m_Device.sdl(), nullptr);
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/render/CameraView.h"
 #include "engine/render/Color.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/Rect.h"
 
 #include <glm/vec2.hpp>
@@ -19,18 +20,35 @@ class Sprite;
 
 /// The drawing API every drawer uses: sprite renderers, the tile map, trails, particles and the UI.
 /// World calls go through the current view (world units, y up); screen calls take logical pixels with
-/// the origin at the bottom-left, y up. Calls draw at once, in call order (later calls on top).
+/// the origin at the bottom-left, y up. Calls draw at once, in call order (later calls on top); a recording
+/// context draws nothing and only notes each call with its arguments in a FrameSignature.
 class RenderContext {
 public:
-    /// Draws into `device`, which must outlive the context.
-    explicit RenderContext(RenderDevice& device);
+    /// Draws into `device`, which must outlive the context; with `record`, only records the calls into it.
+    explicit RenderContext(RenderDevice& device, FrameSignature* record = nullptr);
+
+    /// True when the calls are recorded instead of drawn.
+    bool recording() const { return m_Record != nullptr; }
+    /// For modules that draw through SDL themselves (UI geometry): when recording, notes a call of kind `kind`
+    /// with its arguments and returns true, and the caller draws nothing; else returns false.
+    template <class... T>
+    bool Record(int kind, const T&... values) {
+        if (!m_Record) return false;
+        m_Record->Add(kind, values...);
+        return true;
+    }
+    /// Notes a sprite (its address and name) in the recording; nothing when drawing.
+    void RecordSprite(const Sprite* sprite);
 
     /// The device drawn into.
     RenderDevice& device() const { return m_Device; }
     /// The logical picture size in pixels.
     glm::vec2 screenSize() const;
     /// Sets the mapping used by the world calls (the camera's view for this frame).
-    void SetView(const CameraView& view) { m_View = view; }
+    void SetView(const CameraView& view) {
+        m_View = view;
+        Record(kSetView, view);
+    }
     /// The mapping used by the world calls.
     const CameraView& view() const { return m_View; }
 
@@ -72,6 +90,24 @@ public:
     /// Number of draw calls issued so far (culled ones excluded).
     int drawCount() const { return m_DrawCount; }
 
+    /// Kinds of recorded calls; modules that record their own calls take kinds from kFirstModuleKind on.
+    enum RecordKind : int {
+        kSetView = 1,
+        kSprite,
+        kSpriteRect,
+        kQuad,
+        kQuadTurned,
+        kCircle,
+        kStrip,
+        kSpriteScreen,
+        kQuadScreen,
+        kTextureScreen,
+        kSurfaceScreen,
+        kClip,
+        kClearClip,
+        kFirstModuleKind = 100,
+    };
+
 private:
     struct PixelRect;
     PixelRect SnapScreen(const Rect& screenRect) const;
@@ -82,6 +118,7 @@ private:
               bool flipX, bool flipY, const Color& tint);
 
     RenderDevice& m_Device;
+    FrameSignature* m_Record = nullptr;
     CameraView m_View;
     float m_OutputScale = 1.0f;
     bool m_BakeTints = false;

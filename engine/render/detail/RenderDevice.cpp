@@ -64,6 +64,7 @@ RenderDevice::RenderDevice(const RenderDeviceDef& def) : m_Def(def) {
 }
 
 RenderDevice::~RenderDevice() {
+    if (m_Watching) SDL_DelEventWatch(&RenderDevice::WatchWindowEvents, this);
     CloseRenderer();
     if (m_Window) SDL_DestroyWindow(m_Window);
     if (m_VideoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -95,6 +96,9 @@ bool RenderDevice::OpenWindow() {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The software renderer draws into the window's surface; shown straight (X11 shared memory) rather than
+    // through a GL texture, it costs a copy per frame instead of a GL upload and draw (same pixels).
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     m_Renderer = SDL_CreateRenderer(m_Window, -1, 0);
     if (!m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
     if (!m_Renderer) {
@@ -103,6 +107,9 @@ bool RenderDevice::OpenWindow() {
         m_Window = nullptr;
         return false;
     }
+    // Unchanged frames are not drawn again, so the window says when its contents were lost.
+    SDL_AddEventWatch(&RenderDevice::WatchWindowEvents, this);
+    m_Watching = true;
     // SDL keeps the logical picture whole and centred on every resize, with black bars around it.
     SDL_RenderSetLogicalSize(m_Renderer, m_Def.logicalWidth, m_Def.logicalHeight);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
@@ -228,6 +235,34 @@ bool RenderDevice::FillOpaque(const SDL_Rect& rect, const Color& color) {
     return true;
 }
 
+int RenderDevice::WatchWindowEvents(void* device, SDL_Event* event) {
+    auto* self = static_cast<RenderDevice*>(device);
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+        self->m_RedrawRequested = true;
+    } else if (event->type == SDL_WINDOWEVENT && self->m_Window &&
+               event->window.windowID == SDL_GetWindowID(self->m_Window)) {
+        switch (event->window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            self->m_RedrawRequested = true;
+            break;
+        default:
+            break;
+        }
+    }
+    return 0;
+}
+
+bool RenderDevice::TakeRedrawRequest() {
+    const bool requested = m_RedrawRequested;
+    m_RedrawRequested = false;
+    return requested;
+}
+
 void RenderDevice::Present() {
     if (!m_Renderer) return;
     if (m_Window) SDL_RenderPresent(m_Renderer);
@@ -271,10 +306,12 @@ void RenderDevice::ResizeOutput(int width, int height) {
         // GL drawables take their new size at the next present; show one empty frame so the next is whole.
         BeginFrame(Color::Black());
         SDL_RenderPresent(m_Renderer);
+        m_RedrawRequested = true;
         return;
     }
     CloseRenderer();
     OpenHeadless(width, height);
+    m_RedrawRequested = true;
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+union SDL_Event;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -49,6 +50,10 @@ public:
     void BeginFrame(const Color& background);
     /// Shows the frame in the window (headless: finishes the queued drawing).
     void Present();
+    /// Asks that the next frame be drawn even if unchanged (what is on screen was lost or is unknown).
+    void RequestRedraw() { m_RedrawRequested = true; }
+    /// True once after the window was exposed, shown, restored or resized, or RequestRedraw was called.
+    bool TakeRedrawRequest();
     /// Writes the whole output (picture and bars) as PNG; false with a log line on failure.
     bool SaveScreenshot(const std::string& path);
     /// Resizes the window, or the offscreen output as a window resize would (headless: sprite textures are rebuilt).
@@ -76,12 +81,15 @@ private:
     bool OpenHeadless(int width, int height);
     void CloseRenderer();
     bool ClipToRenderer(SDL_Rect& rect) const;
+    static int WatchWindowEvents(void* device, SDL_Event* event);
 
     RenderDeviceDef m_Def;
     SDL_Window* m_Window = nullptr;
     SDL_Surface* m_Surface = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     bool m_VideoInit = false;
+    bool m_RedrawRequested = true;
+    bool m_Watching = false;
 };
 
 } // namespace engine

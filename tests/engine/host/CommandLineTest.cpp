@@ -27,6 +27,11 @@ TEST(CommandLine, ReadsOptions) {
     o = engine::CommandLine::Parse({"--settings", "centre.json"}, error);
     ASSERT_TRUE(o) << "a window run takes a settings file too: " << error;
     EXPECT_EQ(o->settingsPath, "centre.json");
+    EXPECT_EQ(o->quitAfterFrames, 0);
+
+    o = engine::CommandLine::Parse({"--frames", "1"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->quitAfterFrames, 1);
 }
 
 TEST(CommandLine, RefusesMistakesWithAReason) {
@@ -42,6 +47,9 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
         {{"--headless", "--script", "a", "--screen", "1080x4097"}, "--screen 1080x4097 is larger"},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
         {{"--settings"}, "--settings needs a value"},
+        {{"--frames", "0"}, "--frames needs a number of frames above 0"},
+        {{"--frames", "x"}, "--frames needs a number of frames above 0"},
+        {{"--headless", "--script", "a", "--frames", "1"}, "--frames goes with a window run"},
     };
     for (const auto& [args, reason] : cases) {
         std::string error;
