@@ -1,6 +1,7 @@
 // GamePlayUI: layout and wiring of the puzzle's screens.
 #include "content/GamePlayUI.h"
 
+#include "content/HintUI.h"
 #include "content/ShopSettingsUI.h"
 #include "content/UIParts.h"
 #include "puzzle/ui/CanvasResize.h"
@@ -188,6 +189,7 @@ GameDisplay* GamePlayUI::Build(engine::Transform* camera) {
     // The HUD's shop and settings buttons and their popups, under the win, lose and coming-soon screens and the
     // fade, which cover them (and keep them from being pressed) while they are up.
     ShopSettingsUI::Build(canvasRect, display);
+    HintUI::Build(canvasRect, display);
     display->m_WinController = BuildWin(canvasRect);
     display->m_LoseController = BuildLose(canvasRect);
     display->m_ComingSoonController = BuildComingSoon(canvasRect);

@@ -7,6 +7,7 @@
 #include "puzzle/level/LevelLoader.h"
 #include "puzzle/player/Player.h"
 #include "puzzle/player/PlayerDisplay.h"
+#include "puzzle/ui/GUIHint.h"
 
 #include "engine/host/StateProviders.h"
 #include "engine/object/Objects.h"
@@ -44,6 +45,8 @@ void PuzzleStateProvider::Fill(nlohmann::ordered_json& state) {
     }
     const Player::PlayerDisplay* display = player ? player->m_Display.get() : nullptr;
     puzzle["alive"] = display != nullptr && display->state() != Player::PlayerDisplay::State::DIED;
+    const UI::GUIHint* hint = engine::FindObjectOfType<UI::GUIHint>(true);
+    puzzle["hint"] = hint ? hint->lastAnswer().Name() : "NONE";
     state["puzzle"] = std::move(puzzle);
 }
 

@@ -22,6 +22,8 @@ public:
     static constexpr const char* PREFS_SELECTED_PLAYER_ID = "prefs_selected_player_id";
     /// Ids of the bought characters, decimal numbers separated by ",".
     static constexpr const char* PREFS_BOUGHT_PLAYER_IDS = "prefs_bought_player_ids";
+    /// Hints still free before each costs coins (written by the level HUD's hint button).
+    static constexpr const char* PREFS_FREE_HINTS = "prefs_free_hints";
 
     static constexpr int32_t DEFAULT_CURRENT_LEVEL = 1;
     static constexpr int32_t DEFAULT_CURRENT_LEVEL_SUFFIX = 0;
@@ -31,6 +33,8 @@ public:
     static constexpr int32_t DEFAULT_SELECTED_PLAYER_ID = 0;
     /// Character 0 is owned from the start.
     static constexpr const char* DEFAULT_BOUGHT_PLAYER_IDS = "0";
+    /// A fresh installation has three free hints.
+    static constexpr int32_t DEFAULT_FREE_HINTS = 3;
 };
 
 } // namespace Kelvo::Trezmo

@@ -187,6 +187,13 @@ void GameManager::RestartLevel() {
     ReloadAfterTransition(GameAction::RESTART, [] { PrefsUtils::SetInt(Consts::PREFS_CURRENT_LEVEL_SUFFIX, 0); });
 }
 
+void GameManager::RestartVariant() {
+    ReloadAfterTransition(GameAction::RESTART, [] {
+        PrefsUtils::SetInt(Consts::PREFS_CURRENT_LEVEL, PlayedLevel());
+        PrefsUtils::SetInt(Consts::PREFS_CURRENT_LEVEL_SUFFIX, PlayedVariant());
+    });
+}
+
 void GameManager::NextLevel() { ReloadAfterTransition(GameAction::NEXT, {}); }
 
 void GameManager::PlayLastLevel() {

@@ -94,6 +94,9 @@ public:
     void Continue();
     /// Fades to black, then reloads "GamePlay" at variant 0 of the same level.
     void RestartLevel();
+    /// Fades to black, then reloads "GamePlay" at the level and variant being played (the hint's offer when
+    /// no line can win from here).
+    void RestartVariant();
     /// Fades to black, then reloads "GamePlay" at the position the win routine stored.
     void NextLevel();
     /// Fades to black, then reloads "GamePlay" at variant 0 of the stored level.

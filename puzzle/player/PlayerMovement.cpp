@@ -136,9 +136,12 @@ void PlayerMovement::FixedUpdate() {
         m_Teleporting = false;
         m_TargetTeleportLocalPosition = kNoTeleportTarget;
     }
-    m_LastWorldPosition = glm::vec2(tile->WorldLocation());
-
     const Tiles::WorldTileType type = tile->Type();
+    // An attacking rock head lets the slide into its cell and kills there; a revive inside it would stand
+    // where the resting rock head's wall ray hits at once, and no swipe could move it. The revive cell stays
+    // the last one before it.
+    if (type != Tiles::WorldTileType::ROCK_HEAD) m_LastWorldPosition = glm::vec2(tile->WorldLocation());
+
     if (Tiles::WorldTileUtils::IsFillableTile(type)) {
         engine::GameObject* object = tile->RefGameObject();
         Tiles::FillableTile* fillable = object ? object->GetComponent<Tiles::FillableTile>() : nullptr;

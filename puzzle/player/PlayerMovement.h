@@ -62,7 +62,8 @@ public:
     /// Queues a direction (at the head when forceFirst) and starts it at once when the character stands.
     /// NONE queues nothing but still takes the next queued direction when standing.
     void MoveDirection(PlayerMovementType direction, bool forceFirst);
-    /// Revives: the centre of the last cell slid through, upright, just revived (contacts wait for a move).
+    /// Revives: the centre of the last cell slid through that is no rock head's, upright, just revived
+    /// (contacts wait for a move).
     void Resume();
     /// Stops: empty queue, standing, no velocity, contacts ignored (win and death).
     void Reset();
@@ -83,7 +84,8 @@ public:
     int queuedCount() const { return m_MovementQueue.Count(); }
     /// The directions waiting, head first.
     const Kelvo::List<MovementTypeWithTime>& movementQueue() const { return m_MovementQueue; }
-    /// Lower-left corner of the last cell sampled while sliding (or of the cell given to SetPosition).
+    /// Lower-left corner of the last cell sampled while sliding, rock heads' cells left out (or of the cell given
+    /// to SetPosition): where a revive puts the character.
     glm::vec2 lastWorldPosition() const { return m_LastWorldPosition; }
 
     /// Each physics step while sliding: velocity, the cell under the body, painting, teleport, wall test.

@@ -40,23 +40,22 @@ const std::map<std::string, std::set<std::string>> kSingleFiles = {
     {"tools", {"puzzle/level/WorldTileType.h"}},
 };
 
+// The puzzle's slide rules and solver, which the level checker links as they are, so the game's hints and the
+// checker can never disagree: tools may include them, and they include only each other and the cell kinds.
+const std::string kSharedRules = "puzzle/rules/";
+
 // Headers shared outside their layer's links: they include the standard library and nothing else.
 const std::set<std::string> kDependencyFree = {"puzzle/level/WorldTileType.h"};
 
 // A standard library header: a bare name such as <vector> or <string_view>.
 bool IsStandard(const std::string& header) { return header.find_first_of("./") == std::string::npos; }
 
-// Tools that build without the engine, though their layer may use it: the sound synthesiser, the field check,
-// and the level checker's slide rules, which the game's replay test links on their own.
+// Code that builds without the engine, though its layer may use it: the sound synthesiser, the field check,
+// and the puzzle's slide rules and solver, which the level checker links on their own.
 const std::set<std::string> kEngineFreePrefixes = {
     "tools/synth/",
     "tools/fieldcheck/",
-    "tools/levelcheck/CellKind.",
-    "tools/levelcheck/CellRules.",
-    "tools/levelcheck/Direction.",
-    "tools/levelcheck/LevelGrid.",
-    "tools/levelcheck/SkullPaths.",
-    "tools/levelcheck/SlideRules.",
+    "puzzle/rules/",
 };
 
 // Layers that may include the engine's back-end headers.
@@ -128,7 +127,12 @@ std::string LayerRules::Check(const IncludeDirective& include) {
         for (const std::string& prefix : kEngineFreePrefixes)
             if (StartsWith(include.file, prefix))
                 return include.file + " builds without the engine (" + include.target + ")";
+    if (StartsWith(include.file, kSharedRules) && !StartsWith(include.target, kSharedRules) &&
+        !kDependencyFree.count(include.target))
+        return include.file + " is linked by the level checker and includes only the rules and the cell kinds, not " +
+               include.target;
     if (to.empty() || to == from) return "";
+    if (from == "tools" && StartsWith(include.target, kSharedRules)) return "";
     const std::set<std::string>& uses = Table().at(from);
     if (uses.count("*") || uses.count(to)) return "";
     const auto single = kSingleFiles.find(from);

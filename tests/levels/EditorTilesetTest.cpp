@@ -1,6 +1,6 @@
 // The editor tileset: one tile per cell kind, id = kind value, named after the kind, with its editor icon.
 #include "tests/levels/LevelFixtures.h"
-#include "tools/levelcheck/CellRules.h"
+#include "puzzle/rules/CellRules.h"
 
 #include "engine/tilemap/TiledLoader.h"
 

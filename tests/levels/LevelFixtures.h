@@ -1,7 +1,7 @@
 // Shared pieces of the level tests: grids from text, the shipped maps, and scratch folders.
 #pragma once
 
-#include "tools/levelcheck/LevelGrid.h"
+#include "puzzle/rules/LevelGrid.h"
 
 #include <filesystem>
 #include <string>

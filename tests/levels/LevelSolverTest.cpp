@@ -1,6 +1,6 @@
 // The solver against brute force on small levels, and its behaviour at and past its bounds.
 #include "tests/levels/LevelFixtures.h"
-#include "tools/levelcheck/LevelSolver.h"
+#include "puzzle/rules/LevelSolver.h"
 
 #include <gtest/gtest.h>
 

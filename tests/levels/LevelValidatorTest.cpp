@@ -33,6 +33,13 @@ const std::vector<Broken> kBroken = {
     {"CellOnlyOnASkullsPath", {"#####", "#S.##", "##.##", "#.K.#", "#####"},
      "SKULL_FLYING_RIGHT cell at column 2 row 3 cannot be reached"},
     {"CellOnlyReachedByStoppingOnSpikes", {"#####", "#S.##", "##.##", "#X.##", "#####"}, "cannot be reached"},
+    // An attacking rock head lets a skull through: on the map's border or before a hole, it flies out for good.
+    {"SkullPastARockHeadOnTheBorder", {"#######", "#S....#", "#.###.#", "R.K...#", "#######"},
+     "the skull at column 2 row 3 flies LEFT out of the level"},
+    {"SkullPastARockHeadBeforeAHole", {"########", "#S.....#", "#.####.#", "#.K..R #", "########"},
+     "the skull at column 2 row 3 flies RIGHT out of the level"},
+    {"SkullUpPastARockHead", {"###R###", "#..M..#", "#.S...#", "#######"},
+     "the skull at column 3 row 1 flies UP out of the level"},
 };
 
 class Refused : public testing::TestWithParam<Broken> {};
@@ -48,6 +55,16 @@ TEST_P(Refused, ForItsReason) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, Refused, testing::ValuesIn(kBroken),
                          [](const testing::TestParamInfo<Broken>& info) { return info.param.name; });
+
+TEST(LevelValidator, ARockHeadWithAWallBehindItKeepsASkullIn) {
+    for (const std::vector<std::string>& rows : {std::vector<std::string>{"#######", "#S....#", "#.###.#", "#R.K..#", "#######"},
+                                                 std::vector<std::string>{"#######", "#S....#", "#.###.#", "#..K..#", "#######"}}) {
+        const std::vector<std::string> problems = LevelValidator::Check(Grid(rows));
+        EXPECT_TRUE(std::none_of(problems.begin(), problems.end(),
+                                 [](const std::string& p) { return p.find("flies") != std::string::npos; }))
+            << testing::PrintToString(problems);
+    }
+}
 
 TEST(LevelValidator, SoundLevelWithEveryMechanicPasses) {
     const std::vector<std::string> rows = {

@@ -2,7 +2,7 @@
 // screen, the tutorial's line, rising difficulty, one new mechanic at a time, and the level list in step.
 #include "tests/levels/LevelFixtures.h"
 #include "tools/levelcheck/LevelCheck.h"
-#include "tools/levelcheck/SlideRules.h"
+#include "puzzle/rules/SlideRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The slide rules on small drawn levels: stops, blocks, shifters, teleports, hazards, loops and escapes.
 #include "tests/levels/LevelFixtures.h"
-#include "tools/levelcheck/CellRules.h"
-#include "tools/levelcheck/SlideRules.h"
+#include "puzzle/rules/CellRules.h"
+#include "puzzle/rules/SlideRules.h"
 
 #include <gtest/gtest.h>
 

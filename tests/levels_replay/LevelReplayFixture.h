@@ -6,8 +6,8 @@
 #include "puzzle/flow/GameManager.h"
 #include "puzzle/flow/GameState.h"
 
-#include "tools/levelcheck/Direction.h"
-#include "tools/levelcheck/LevelGrid.h"
+#include "puzzle/rules/Direction.h"
+#include "puzzle/rules/LevelGrid.h"
 
 #include "engine/host/TestHost.h"
 

@@ -7,8 +7,8 @@
 #include "puzzle/player/PlayerMovement.h"
 
 #include "tools/levelcheck/LevelCheck.h"
-#include "tools/levelcheck/LevelSolver.h"
-#include "tools/levelcheck/SlideRules.h"
+#include "puzzle/rules/LevelSolver.h"
+#include "puzzle/rules/SlideRules.h"
 
 namespace levels_replay {
 namespace {

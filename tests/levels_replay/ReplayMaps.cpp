@@ -1,7 +1,7 @@
 // ReplayMaps: shipped maps read through the checker's map reader, sorted by whether their hazards keep time.
 #include "tests/levels_replay/ReplayMaps.h"
 
-#include "tools/levelcheck/CellRules.h"
+#include "puzzle/rules/CellRules.h"
 #include "tools/levelcheck/LevelCheck.h"
 #include "tools/levelcheck/LevelMapReader.h"
 

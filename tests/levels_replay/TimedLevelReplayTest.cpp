@@ -6,8 +6,8 @@
 #include "engine/base/Log.h"
 
 #include "tools/levelcheck/LevelCheck.h"
-#include "tools/levelcheck/LevelSolver.h"
-#include "tools/levelcheck/SlideRules.h"
+#include "puzzle/rules/LevelSolver.h"
+#include "puzzle/rules/SlideRules.h"
 
 #include <array>
 #include <string>

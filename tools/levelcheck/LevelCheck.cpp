@@ -1,7 +1,7 @@
 // Checking maps end to end, finding the shipped ones, and describing the results.
 #include "tools/levelcheck/LevelCheck.h"
 
-#include "tools/levelcheck/CellRules.h"
+#include "puzzle/rules/CellRules.h"
 #include "tools/levelcheck/LevelMapReader.h"
 
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
 // One map checked end to end: read, validated and solved.
 #pragma once
 
-#include "tools/levelcheck/LevelGrid.h"
-#include "tools/levelcheck/LevelSolver.h"
+#include "puzzle/rules/LevelGrid.h"
+#include "puzzle/rules/LevelSolver.h"
 #include "tools/levelcheck/LevelValidator.h"
 
 #include <optional>

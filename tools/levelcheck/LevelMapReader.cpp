@@ -1,7 +1,7 @@
 // Reading of Tiled level maps into grids, cell by cell through the editor tileset.
 #include "tools/levelcheck/LevelMapReader.h"
 
-#include "tools/levelcheck/CellRules.h"
+#include "puzzle/rules/CellRules.h"
 
 #include "engine/tilemap/TiledLoader.h"
 

@@ -1,7 +1,7 @@
 // Reads a level map written by the Tiled editor into a level grid, refusing tiles outside the catalogue.
 #pragma once
 
-#include "tools/levelcheck/LevelGrid.h"
+#include "puzzle/rules/LevelGrid.h"
 
 #include <optional>
 #include <string>

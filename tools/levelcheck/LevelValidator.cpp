@@ -1,17 +1,31 @@
 // Structural checks of a level grid.
 #include "tools/levelcheck/LevelValidator.h"
 
-#include "tools/levelcheck/CellRules.h"
-#include "tools/levelcheck/LevelSolver.h"
-#include "tools/levelcheck/SkullPaths.h"
-#include "tools/levelcheck/SlideRules.h"
+#include "puzzle/rules/CellRules.h"
+#include "puzzle/rules/LevelSolver.h"
+#include "puzzle/rules/SkullPaths.h"
+#include "puzzle/rules/SlideRules.h"
 
 #include <fmt/format.h>
+
+#include <array>
+#include <optional>
 
 namespace levelcheck {
 namespace {
 
 std::string Where(GridCell cell) { return fmt::format("column {} row {}", cell.x, -1 - cell.y); }
+
+// Where a skull flying from `from` the way `way` points turns back, with every rock head attacking (off the
+// wall layer, so the skull passes it): the first solid cell that is no rock head; none when the run of cells
+// reaches an empty cell or the map's border first, where the skull would fly out of the level for good.
+std::optional<GridCell> SkullTurn(const LevelGrid& grid, GridCell from, Direction way) {
+    for (GridCell at = SlideRules::Step(from, way);; at = SlideRules::Step(at, way)) {
+        const std::optional<CellKind> kind = grid.At(at);
+        if (!kind) return std::nullopt;
+        if (CellRules::IsSolid(*kind) && *kind != CellKind::ROCK_HEAD) return at;
+    }
+}
 
 } // namespace
 
@@ -29,6 +43,19 @@ std::vector<std::string> LevelValidator::Check(const LevelGrid& grid, const Size
             problems.push_back("the start cell at " + Where(start) + " is beside a spike block");
         if (skullPaths.OnAny(start))
             problems.push_back("the start cell at " + Where(start) + " lies on a skull's path");
+    }
+
+    // A skull's path is bounded by walls, resting rock heads among them; an attacking rock head lets it through,
+    // so what lies behind one bounds the path too.
+    for (int i = 0; i < grid.CellCount(); ++i) {
+        const GridCell cell = grid.CellAt(i);
+        const std::optional<CellKind> kind = grid.At(cell);
+        if (!kind || !CellRules::IsSkull(*kind)) continue;
+        const bool across = *kind == CellKind::SKULL_FLYING_LEFT || *kind == CellKind::SKULL_FLYING_RIGHT;
+        for (Direction way : across ? std::array{Direction::LEFT, Direction::RIGHT} : std::array{Direction::UP, Direction::DOWN})
+            if (!SkullTurn(grid, cell, way))
+                problems.push_back(fmt::format("the skull at {} flies {} out of the level past an attacking rock head "
+                                               "or an open edge", Where(cell), DirectionName(way)));
     }
 
     for (int v = 0; v < kCellKindCount; ++v) {

@@ -1,7 +1,7 @@
 // The checks every level map must pass before it is solved.
 #pragma once
 
-#include "tools/levelcheck/LevelGrid.h"
+#include "puzzle/rules/LevelGrid.h"
 
 #include <string>
 #include <vector>

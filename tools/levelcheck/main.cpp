@@ -1,7 +1,7 @@
 // trezmo-levelcheck: validates and solves level maps, or prints one map's solution for a replay.
 #include "tools/levelcheck/LevelCheck.h"
 #include "tools/levelcheck/LevelMapReader.h"
-#include "tools/levelcheck/SlideRules.h"
+#include "puzzle/rules/SlideRules.h"
 
 #include "engine/base/Log.h"
 

@@ -1,6 +1,7 @@
 // Rock head tests: the 2.1-second cycle and its layer switches as the character's wall ray sees them.
 #include "HazardFixture.h"
 
+#include "puzzle/player/Player.h"
 #include "puzzle/tiles/RockHeadTile.h"
 
 #include "engine/object/Behaviour.h"
@@ -125,6 +126,30 @@ TEST_P(RockHeadContactTest, OnlyAContactBeginningDuringTheAttackKills) {
     if (!GetParam().dies) {
         EXPECT_EQ(CharacterCell(), glm::ivec2(5, 1)); // slid through the rock head's cell
     }
+}
+
+TEST_F(RockHeadTileTest, ACharacterKilledInsideAnAttackingRockHeadRevivesOnTheCellBeforeItAndCanMove) {
+    ASSERT_TRUE(LoadMap({
+        "#######",
+        "#S..R.#",
+        "#.#####",
+        "#######",
+    }));
+    Kelvo::Trezmo::Player::Player* player = AddCharacter(1, 1);
+    auto* rock = At<RockHeadTile>(4, 1);
+    while (!rock->isAttacking()) Step();
+    Swipe(Kelvo::Trezmo::Player::PlayerMovementType::RIGHT);
+    Step(5);
+    ASSERT_TRUE(Died());
+    player->Resume();
+    Step();
+    EXPECT_EQ(CharacterCell(), glm::ivec2(3, 1));
+    // Once the rock head rests again, a swipe away from it slides as anywhere else.
+    while (rock->isAttacking()) Step();
+    Step(10);
+    Swipe(Kelvo::Trezmo::Player::PlayerMovementType::LEFT);
+    Step(12);
+    EXPECT_EQ(CharacterCell(), glm::ivec2(1, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(RockHeads, RockHeadContactTest,

@@ -1,9 +1,9 @@
 // Random candidate maps and the choice among those the solver accepts.
 #include "tools/levelcheck/generator/LevelGenerator.h"
 
-#include "tools/levelcheck/CellRules.h"
+#include "puzzle/rules/CellRules.h"
 #include "tools/levelcheck/LevelValidator.h"
-#include "tools/levelcheck/SlideRules.h"
+#include "puzzle/rules/SlideRules.h"
 
 #include <algorithm>
 #include <random>

@@ -1,8 +1,8 @@
 // Proposes random level maps for a plan entry and keeps those the solver proves take the planned swipes.
 #pragma once
 
-#include "tools/levelcheck/LevelGrid.h"
-#include "tools/levelcheck/LevelSolver.h"
+#include "puzzle/rules/LevelGrid.h"
+#include "puzzle/rules/LevelSolver.h"
 #include "tools/levelcheck/generator/PlannedLevel.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Writes a level grid as a Tiled JSON map over the editor tileset, laid out the way Tiled itself writes it.
 #pragma once
 
-#include "tools/levelcheck/LevelGrid.h"
+#include "puzzle/rules/LevelGrid.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // trezmo-levelgen: proposes the planned level maps, keeps those the solver accepts, and writes them.
 #include "tools/levelcheck/LevelCheck.h"
-#include "tools/levelcheck/SlideRules.h"
+#include "puzzle/rules/SlideRules.h"
 #include "tools/levelcheck/generator/LevelGenerator.h"
 #include "tools/levelcheck/generator/LevelPlan.h"
 #include "tools/levelcheck/generator/TmjWriter.h"

@@ -1,8 +1,8 @@
 // The static slide rules: one swipe cell by cell, and a line of swipes from the start.
-#include "tools/levelcheck/SlideRules.h"
+#include "puzzle/rules/SlideRules.h"
 
-#include "tools/levelcheck/CellRules.h"
-#include "tools/levelcheck/SkullPaths.h"
+#include "puzzle/rules/CellRules.h"
+#include "puzzle/rules/SkullPaths.h"
 
 #include <set>
 #include <sstream>

@@ -1,4 +1,4 @@
-// CellKind: the checker's name for the game's 33 kinds of level cell, defined once in the game's own header.
+// CellKind: the slide rules' name for the game's 33 kinds of level cell, defined once in the game's own header.
 #pragma once
 
 #include "puzzle/level/WorldTileType.h"

@@ -1,5 +1,5 @@
 // Cell storage of a level grid, its scan order and its text form.
-#include "tools/levelcheck/LevelGrid.h"
+#include "puzzle/rules/LevelGrid.h"
 
 #include <array>
 

@@ -1,12 +1,11 @@
 // Breadth-first search over (standing cell, painted cells), with a greedy fallback past the bounds.
-#include "tools/levelcheck/LevelSolver.h"
+#include "puzzle/rules/LevelSolver.h"
 
-#include "tools/levelcheck/CellRules.h"
+#include "puzzle/rules/CellRules.h"
 
 #include <algorithm>
 #include <bit>
 #include <chrono>
-#include <map>
 #include <queue>
 #include <unordered_set>
 
@@ -84,37 +83,45 @@ LevelSolver::LevelSolver(const LevelGrid& grid) : m_Grid(grid) {
     m_Words = std::max(1, (m_PaintableCount + 63) / 64);
     const std::optional<GridCell> start = grid.Start();
     if (!start) return;
+    m_Graph.stops.push_back(*start);
+    m_Graph.stopOf[grid.IndexOf(*start)] = 0;
+    Explore(m_Graph, 0, &m_Endless);
+}
 
-    // The standing cells and their swipes, found breadth first from the start.
-    std::map<int, int> stopOf;
-    m_Stops.push_back(*start);
-    stopOf[grid.IndexOf(*start)] = 0;
-    for (size_t s = 0; s < m_Stops.size(); ++s) {
+void LevelSolver::Explore(Graph& graph, size_t first, std::vector<std::pair<GridCell, Direction>>* endless) const {
+    // Breadth first over the standing cells: each one's safe swipes, and the cells they stop on.
+    for (size_t s = first; s < graph.stops.size(); ++s) {
         std::vector<Move> moves;
         for (Direction d : kDirections) {
-            const SlideResult slide = SlideRules::Slide(grid, m_Stops[s], d);
-            if (slide.end == SlideEnd::Endless) m_Endless.push_back({m_Stops[s], d});
+            const SlideResult slide = SlideRules::Slide(m_Grid, graph.stops[s], d);
+            if (slide.end == SlideEnd::Endless && endless) endless->push_back({graph.stops[s], d});
             if (!slide.Safe()) continue;
             Move move{d, 0, std::vector<uint64_t>(static_cast<size_t>(m_Words), 0)};
             for (GridCell cell : slide.path) {
-                const int bit = m_PaintBit[static_cast<size_t>(grid.IndexOf(cell))];
+                const int bit = m_PaintBit[static_cast<size_t>(m_Grid.IndexOf(cell))];
                 if (bit >= 0) move.paints[static_cast<size_t>(bit / 64)] |= uint64_t{1} << (bit % 64);
             }
-            const int index = grid.IndexOf(slide.stop);
-            auto [it, added] = stopOf.emplace(index, static_cast<int>(m_Stops.size()));
-            if (added) m_Stops.push_back(slide.stop);
+            const int index = m_Grid.IndexOf(slide.stop);
+            auto [it, added] = graph.stopOf.emplace(index, static_cast<int>(graph.stops.size()));
+            if (added) graph.stops.push_back(slide.stop);
             move.to = it->second;
             // A swipe into a wall moves nothing; only the first one counts, as it paints the start cell.
             if (slide.path.size() == 1 && s != 0) continue;
             moves.push_back(std::move(move));
         }
-        m_Moves.push_back(std::move(moves));
+        graph.moves.push_back(std::move(moves));
     }
+}
+
+std::vector<uint64_t> LevelSolver::Full() const {
+    std::vector<uint64_t> full(static_cast<size_t>(m_Words), 0);
+    for (int bit = 0; bit < m_PaintableCount; ++bit) full[static_cast<size_t>(bit / 64)] |= uint64_t{1} << (bit % 64);
+    return full;
 }
 
 std::vector<GridCell> LevelSolver::Unreachable() const {
     std::vector<bool> passed(static_cast<size_t>(m_PaintableCount), false);
-    for (const std::vector<Move>& moves : m_Moves)
+    for (const std::vector<Move>& moves : m_Graph.moves)
         for (const Move& move : moves)
             for (int bit = 0; bit < m_PaintableCount; ++bit)
                 if (move.paints[static_cast<size_t>(bit / 64)] >> (bit % 64) & 1) passed[static_cast<size_t>(bit)] = true;
@@ -128,7 +135,7 @@ std::vector<GridCell> LevelSolver::Unreachable() const {
 
 Solution LevelSolver::Solve(const SolveLimits& limits) const {
     Solution solution;
-    if (m_Stops.empty()) {
+    if (m_Graph.stops.empty()) {
         solution.note = "no start cell";
         return solution;
     }
@@ -136,22 +143,78 @@ Solution LevelSolver::Solve(const SolveLimits& limits) const {
         solution.note = "some paintable cells can never be reached";
         return solution;
     }
-    std::vector<uint64_t> full(static_cast<size_t>(m_Words), 0);
-    for (int bit = 0; bit < m_PaintableCount; ++bit) full[static_cast<size_t>(bit / 64)] |= uint64_t{1} << (bit % 64);
+    return Search(m_Graph, 0, std::vector<uint64_t>(static_cast<size_t>(m_Words), 0), limits);
+}
 
+Solution LevelSolver::SolveFrom(GridCell at, const std::vector<GridCell>& painted, const SolveLimits& limits) const {
+    Solution solution;
+    const std::optional<CellKind> kind = m_Grid.At(at);
+    if (!kind || !CellRules::IsWalkable(*kind)) {
+        solution.note = "the character stands on no walkable cell";
+        return solution;
+    }
+    std::vector<uint64_t> bits(static_cast<size_t>(m_Words), 0);
+    for (GridCell cell : painted) {
+        if (!m_Grid.Contains(cell)) continue;
+        const int bit = m_PaintBit[static_cast<size_t>(m_Grid.IndexOf(cell))];
+        if (bit >= 0) bits[static_cast<size_t>(bit / 64)] |= uint64_t{1} << (bit % 64);
+    }
+    const std::vector<uint64_t> full = Full();
+    if (bits == full) {
+        solution.solved = solution.minimal = true;
+        return solution;
+    }
+
+    // A cell no swipe from the start stops on (a revive) extends a copy of the graph; the shared one stays as
+    // it is, so one solver answers every hint of a play.
+    const Graph* graph = &m_Graph;
+    Graph extended;
+    auto known = m_Graph.stopOf.find(m_Grid.IndexOf(at));
+    if (known == m_Graph.stopOf.end()) {
+        extended = m_Graph;
+        extended.stopOf[m_Grid.IndexOf(at)] = static_cast<int>(extended.stops.size());
+        extended.stops.push_back(at);
+        Explore(extended, m_Graph.stops.size(), nullptr);
+        graph = &extended;
+    }
+    const int stop = graph->stopOf.at(m_Grid.IndexOf(at));
+
+    // The cells any line from here can still pass; one left out can never be painted.
+    std::vector<bool> reached(graph->stops.size(), false);
+    std::vector<int> queue = {stop};
+    reached[static_cast<size_t>(stop)] = true;
+    std::vector<uint64_t> passable = bits;
+    for (size_t q = 0; q < queue.size(); ++q)
+        for (const Move& move : graph->moves[static_cast<size_t>(queue[q])]) {
+            for (int w = 0; w < m_Words; ++w) passable[static_cast<size_t>(w)] |= move.paints[static_cast<size_t>(w)];
+            if (!reached[static_cast<size_t>(move.to)]) {
+                reached[static_cast<size_t>(move.to)] = true;
+                queue.push_back(move.to);
+            }
+        }
+    if (passable != full) {
+        solution.note = "some paintable cells can no longer be reached";
+        return solution;
+    }
+    return Search(*graph, stop, bits, limits);
+}
+
+Solution LevelSolver::Search(const Graph& graph, int stop, const std::vector<uint64_t>& startPainted,
+                             const SolveLimits& limits) const {
+    Solution solution;
+    const std::vector<uint64_t> full = Full();
     const Clock::time_point deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits.seconds));
     StateArena arena(m_Words);
     StateSet seen(1024, ArenaHash{&arena}, ArenaEq{&arena});
-    const std::vector<uint64_t> none(static_cast<size_t>(m_Words), 0);
-    seen.insert(arena.Add(0, 0, 0, none.data()));
+    seen.insert(arena.Add(stop, 0, 0, startPainted.data()));
     std::vector<uint32_t> layer = {0}, next;
     std::vector<uint64_t> painted(static_cast<size_t>(m_Words));
     size_t work = 0;
     for (int depth = 0; !layer.empty(); ++depth) {
         next.clear();
         for (uint32_t id : layer) {
-            for (const Move& move : m_Moves[static_cast<size_t>(arena.Stop(id))]) {
+            for (const Move& move : graph.moves[static_cast<size_t>(arena.Stop(id))]) {
                 const uint64_t* from = arena.Painted(id);
                 for (int w = 0; w < m_Words; ++w) painted[static_cast<size_t>(w)] = from[w] | move.paints[static_cast<size_t>(w)];
                 const uint32_t candidate = arena.Add(move.to, id, static_cast<int>(move.direction), painted.data());
@@ -170,7 +233,7 @@ Solution LevelSolver::Solve(const SolveLimits& limits) const {
             }
             if (arena.Size() > limits.maxStates || (++work % 1024 == 0 && Clock::now() > deadline)) {
                 solution.states = arena.Size();
-                Solution greedy = Greedy(limits, depth + 1);
+                Solution greedy = Greedy(graph, stop, startPainted, limits, depth + 1);
                 greedy.states += solution.states;
                 return greedy;
             }
@@ -182,24 +245,23 @@ Solution LevelSolver::Solve(const SolveLimits& limits) const {
     return solution;
 }
 
-Solution LevelSolver::Greedy(const SolveLimits& limits, int lowerBound) const {
+Solution LevelSolver::Greedy(const Graph& graph, int stop, const std::vector<uint64_t>& startPainted,
+                             const SolveLimits& limits, int lowerBound) const {
     // Fewest cells left first, then fewest swipes: quick to finish, not proven shortest.
     Solution solution;
     solution.lowerBound = lowerBound;
-    std::vector<uint64_t> full(static_cast<size_t>(m_Words), 0);
-    for (int bit = 0; bit < m_PaintableCount; ++bit) full[static_cast<size_t>(bit / 64)] |= uint64_t{1} << (bit % 64);
+    const std::vector<uint64_t> full = Full();
     StateArena arena(m_Words);
     StateSet seen(1024, ArenaHash{&arena}, ArenaEq{&arena});
-    const std::vector<uint64_t> none(static_cast<size_t>(m_Words), 0);
-    seen.insert(arena.Add(0, 0, 0, none.data()));
+    seen.insert(arena.Add(stop, 0, 0, startPainted.data()));
     using Entry = std::tuple<int, int, uint32_t>;   // cells left, swipes, state
     std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
-    open.push({m_PaintableCount, 0, 0});
+    open.push({Unpainted(startPainted.data(), full), 0, 0});
     std::vector<uint64_t> painted(static_cast<size_t>(m_Words));
     while (!open.empty() && arena.Size() < limits.greedyStates) {
         const auto [left, swipes, id] = open.top();
         open.pop();
-        for (const Move& move : m_Moves[static_cast<size_t>(arena.Stop(id))]) {
+        for (const Move& move : graph.moves[static_cast<size_t>(arena.Stop(id))]) {
             const uint64_t* from = arena.Painted(id);
             for (int w = 0; w < m_Words; ++w) painted[static_cast<size_t>(w)] = from[w] | move.paints[static_cast<size_t>(w)];
             const uint32_t candidate = arena.Add(move.to, id, static_cast<int>(move.direction), painted.data());

@@ -1,7 +1,7 @@
 // A level as the checker sees it: a rectangle of cells, each empty or of one cell kind.
 #pragma once
 
-#include "tools/levelcheck/CellKind.h"
+#include "puzzle/rules/CellKind.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // The paths the skulls of a level shuttle along, and which of them a character can cross.
 #pragma once
 
-#include "tools/levelcheck/LevelGrid.h"
+#include "puzzle/rules/LevelGrid.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // What each cell kind means to a sliding character when every hazard is at rest.
 #pragma once
 
-#include "tools/levelcheck/CellKind.h"
-#include "tools/levelcheck/Direction.h"
+#include "puzzle/rules/CellKind.h"
+#include "puzzle/rules/Direction.h"
 
 #include <optional>
 #include <string>

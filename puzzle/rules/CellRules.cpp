@@ -1,5 +1,5 @@
 // Names and static behaviour of the cell kinds.
-#include "tools/levelcheck/CellRules.h"
+#include "puzzle/rules/CellRules.h"
 
 #include <cctype>
 

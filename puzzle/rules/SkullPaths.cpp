@@ -1,8 +1,8 @@
 // SkullPaths: the runs of open cells through each skull in its axis.
-#include "tools/levelcheck/SkullPaths.h"
+#include "puzzle/rules/SkullPaths.h"
 
-#include "tools/levelcheck/CellRules.h"
-#include "tools/levelcheck/SlideRules.h"
+#include "puzzle/rules/CellRules.h"
+#include "puzzle/rules/SlideRules.h"
 
 namespace levelcheck {
 

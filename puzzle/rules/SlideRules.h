@@ -2,8 +2,8 @@
 // checker solves with and that a replay of a solution through the game can compare against.
 #pragma once
 
-#include "tools/levelcheck/Direction.h"
-#include "tools/levelcheck/LevelGrid.h"
+#include "puzzle/rules/Direction.h"
+#include "puzzle/rules/LevelGrid.h"
 
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
 // Names and offsets of the swipe directions.
-#include "tools/levelcheck/Direction.h"
+#include "puzzle/rules/Direction.h"
 
 #include <algorithm>
 #include <cctype>
