@@ -12,6 +12,9 @@
 #include "shooter/Projectile.h"
 
 #include "engine/host/TestHost.h"
+#include "engine/loop/World.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/physics/detail/TriggerContacts.h"
 #include "engine/object/Objects.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -81,6 +84,9 @@ void BM_ShooterCrowdFrame(benchmark::State& state) {
     Crowd crowd(300, 2000);
     for (auto _ : state) crowd.host.Step(1);
     state.SetLabel("300 enemies, 2000 bullets");
+    // What the step pays for: enemy and bullet pairs whose shapes overlap now.
+    state.counters["touchingPairs"] =
+        engine::World::Get().GetSubsystem<engine::PhysicsWorld>().contacts().touchingPairs();
 }
 BENCHMARK(BM_ShooterCrowdFrame)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,8 @@
 // TopUpScreen: the top-up's canvas, pack cards and panels.
 #include "content/TopUpScreen.h"
 
+#include "content/CardFormScreen.h"
+#include "content/CardPickerScreen.h"
 #include "content/PopupParts.h"
 #include "content/StepSpinner.h"
 #include "content/TopUpHandOver.h"
@@ -75,10 +77,11 @@ engine::Button* BuildPack(engine::Transform* canvas, int k, const Kelvo::Trezmo:
                          P::PILL_ON, price, 54, nullptr);
 }
 
-void BuildConfirmPanel(engine::Transform* canvas, PaymentCtrl& ctrl) {
+// Returns the card, which the card form adds its button to.
+engine::RectTransform* BuildConfirmPanel(engine::Transform* canvas, PaymentCtrl& ctrl) {
     engine::RectTransform* root = Overlay(TopUpScreen::CONFIRM_PANEL, canvas);
     ctrl.payPanelObj = &root->gameObject();
-    engine::RectTransform* panel = P::Rect("TopUpConfirmCard", root, kCentre, {900.0f, 900.0f});
+    engine::RectTransform* panel = P::Rect("TopUpConfirmCard", root, kCentre, {900.0f, 1060.0f});
     P::CardOn(panel, "sprites/ui/panel.svg", 70.0f)->SetRaycastTarget(true);
     P::Label(P::Rect("TopUpConfirmTitle", panel, kTop, {600.0f, 110.0f}, {0.0f, -85.0f}), "Buy coins", 64, true);
     P::ButtonOn(P::Rect(TopUpScreen::CONFIRM_CLOSE, panel, {1.0f, 1.0f}, {120.0f, 120.0f}, {-40.0f, -40.0f}),
@@ -96,8 +99,9 @@ void BuildConfirmPanel(engine::Transform* canvas, PaymentCtrl& ctrl) {
              false, P::MUTED);
     ctrl.finalCoinTxt =
         P::Label(P::Rect("TopUpFinalCoinText", panel, kTop, {700.0f, 80.0f}, {0.0f, -600.0f}), "0", 54, true);
-    ctrl.payButton_final = P::PillButton(TopUpScreen::PAY_BUTTON, panel, kBottom, {520.0f, 130.0f}, {0.0f, 130.0f},
+    ctrl.payButton_final = P::PillButton(TopUpScreen::PAY_BUTTON, panel, kBottom, {520.0f, 130.0f}, {0.0f, 290.0f},
                                          P::PILL_ON, "Pay on the web", 52, nullptr);
+    return panel;
 }
 
 void BuildPaymentPanel(engine::Transform* canvas, PaymentCtrl& ctrl) {
@@ -154,6 +158,7 @@ void TopUpScreen::Build(engine::Scene&) {
     auto packs = Kelvo::Trezmo::Purchasing::IAPCoinConfigures::LoadDefault();
 
     engine::GameObject* controller = engine::CreateGameObject(CONTROLLER);
+    engine::RectTransform* confirmCard = nullptr;
     // Bound before it wakes: Awake already moves and hides the panels.
     controller->AddComponentWith<PaymentCtrl>([&](PaymentCtrl& ctrl) {
         ctrl.m_CoinConfigures = packs;
@@ -175,11 +180,21 @@ void TopUpScreen::Build(engine::Scene&) {
         P::ImageOn(P::Rect("TopUpContactIcon", &ctrl.contactUsBtn->transform(), {0.0f, 0.5f}, {90.0f, 90.0f}, {70.0f, 0.0f}),
                    "sprites/topup/button_mail.svg")
             ->SetPreserveAspect(true);
-        BuildConfirmPanel(canvas, ctrl);
+        confirmCard = BuildConfirmPanel(canvas, ctrl);
         BuildPaymentPanel(canvas, ctrl);
         BuildWaiting(canvas, ctrl);
         BuildFailPanel(canvas, ctrl);
     });
+    // The card form goes between the confirmation panel and the panels that cover it (pay page, waiting, failure).
+    CardFormScreen::Build(canvas, confirmCard, *controller);
+    engine::Transform* payment = canvas->Find(PAYMENT_PANEL);
+    engine::Transform* form = canvas->Find(CardFormScreen::FORM);
+    engine::Transform* picker = canvas->Find(CardPickerScreen::PICKER);
+    if (payment && form && picker) {
+        const int at = payment->GetSiblingIndex();
+        form->SetSiblingIndex(at);
+        picker->SetSiblingIndex(at + 1);
+    }
 }
 
 } // namespace content

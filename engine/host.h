@@ -6,6 +6,7 @@
 
 #include "engine/host/Clickables.h"
 #include "engine/host/DumpPath.h"
+#include "engine/host/Focusables.h"
 #include "engine/host/HostFolder.h"
 #include "engine/host/ObjectProviders.h"
 #include "engine/host/ScenarioDumps.h"

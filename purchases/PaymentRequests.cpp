@@ -22,6 +22,22 @@ nlohmann::ordered_json PaymentRequests::PayPageCreate(nlohmann::ordered_json bas
     return base;
 }
 
+nlohmann::ordered_json PaymentRequests::CardCreate(nlohmann::ordered_json base, const std::string& orderId,
+                                                   int amountDollars, const CardDetails& card) {
+    base["app_order_id"] = orderId;
+    base["amount"] = std::to_string(amountDollars);
+    base["card_number"] = card.cardNumber;
+    base["country"] = CARD_COUNTRY;
+    base["cvc"] = card.cvc;
+    base["year"] = card.year;
+    base["month"] = card.month;
+    base["first_name"] = card.firstName;
+    base["last_name"] = card.lastName;
+    base["email"] = card.email;
+    base["callback_url"] = CARD_CALLBACK;
+    return base;
+}
+
 nlohmann::ordered_json PaymentRequests::StatusQuery(nlohmann::ordered_json base, const std::string& orderNo,
                                                     const std::string& appSecret) {
     base["order_no"] = orderNo;

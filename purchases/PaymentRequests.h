@@ -22,6 +22,16 @@ public:
     /// "callback_url" of the pay-page create request.
     static constexpr const char* PAYPAL_CALLBACK = "http://";
 
+    /// "callback_url" of the card create request.
+    static constexpr const char* CARD_CALLBACK = "http://127.0.0.1";
+    /// "country" of the card create request.
+    static constexpr const char* CARD_COUNTRY = "US";
+
+    /// What the player typed and picked on the card form; it goes into the request body and nowhere else.
+    struct CardDetails {
+        std::string cardNumber, cvc, year, month, firstName, lastName, email;
+    };
+
     /// The four common members: "timestamp", "nonce", "app_key", "app_user_id".
     static nlohmann::ordered_json BaseJsonData(int32_t timestamp, const std::string& nonce,
                                                const std::string& appKey, int32_t localId);
@@ -29,6 +39,11 @@ public:
     /// "signature".
     static nlohmann::ordered_json PayPageCreate(nlohmann::ordered_json base, const std::string& orderId,
                                                 int amountDollars, const std::string& appSecret);
+    /// The card create request without its signature: the common members, "app_order_id", "amount",
+    /// "card_number", "country", "cvc", "year", "month", "first_name", "last_name", "email", "callback_url".
+    /// Empty texts are sent as empty strings.
+    static nlohmann::ordered_json CardCreate(nlohmann::ordered_json base, const std::string& orderId,
+                                             int amountDollars, const CardDetails& card);
     /// The signed status query: the common members, "order_no", "signature".
     static nlohmann::ordered_json StatusQuery(nlohmann::ordered_json base, const std::string& orderNo,
                                               const std::string& appSecret);

@@ -4,6 +4,7 @@
 #include "engine/base/Json.h"
 #include "engine/host/Clickables.h"
 #include "engine/host/DumpPath.h"
+#include "engine/host/Focusables.h"
 #include "engine/host/ScenarioDumps.h"
 #include "engine/host/ScenarioLine.h"
 #include "engine/host/ScriptFile.h"
@@ -132,7 +133,7 @@ bool ScenarioRunner::Parse(const ScenarioLine& line, Command& out) {
         {"touch", &ScenarioRunner::ParseTouch},
         {"pref", &ScenarioRunner::ParsePref},   {"dump", &ScenarioRunner::ParseDump},
         {"shot", &ScenarioRunner::ParseShot},   {"expect", &ScenarioRunner::ParseExpect},
-        {"web", &ScenarioRunner::ParseWeb},
+        {"web", &ScenarioRunner::ParseWeb},     {"type", &ScenarioRunner::ParseType},
     };
     for (const auto& [name, parser] : parsers)
         if (line.word(0) == name) return (this->*parser)(line, out);
@@ -241,6 +242,21 @@ bool ScenarioRunner::ParseKey(const ScenarioLine& line, Command& out) {
     if (!key) return Bad("unknown key \"" + line.word(1) + "\"");
     out.run = [this, k = *key]() {
         m_host.PressKey(k);
+        return true;
+    };
+    return true;
+}
+
+bool ScenarioRunner::ParseType(const ScenarioLine& line, Command& out) {
+    const std::string name = line.word(1);
+    const std::string text = line.Rest(2);
+    if (name.empty() || text.empty()) return Bad("missing argument: type NAME TEXT");
+    out.run = [this, name, text, l = out.line]() {
+        // The typed text is never repeated in a message: it may be a card number.
+        if (!Focusables::Focus(name)) return Fail(l, "type \"" + name + "\": no active text field of that name");
+        m_host.Step();
+        InputInjector::Text(text);
+        m_host.Step();
         return true;
     };
     return true;

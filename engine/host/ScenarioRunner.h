@@ -24,6 +24,7 @@ class TestHost;
 ///     swipe left|right|up|down                120 px over 4 frames from the screen centre, then release
 ///     drag X0 Y0 X1 Y1 FRAMES                 touch drag in screen pixels (origin bottom-left)
 ///     tap X Y  |  click NAME  |  key NAME     a tap; press the UI button named NAME; a key press
+///     type NAME TEXT                          focus the text field named NAME (as a tap would) and type TEXT
 ///     touch down X Y [FINGER]                 a finger (0 unless given, up to 9) goes down and stays down
 ///     touch move X Y [FINGER]  |  touch up [FINGER]   the held finger moves, or is lifted where it last was
 ///     pref set KEY int|float|string VALUE     also `pref delete KEY` and `pref clear`
@@ -37,7 +38,8 @@ class TestHost;
 /// Blank lines and lines starting with '#' are skipped. Lines are at most 4096 bytes; `frames`, `drag` and
 /// `wait` run at most a simulated day (kMaxFrames, kMaxSeconds); coordinates lie within a million pixels.
 /// Exit codes: 0 when every command ran; 1 when an expect failed or a command could not do its work (nothing
-/// answered a click, no web view or nothing with that text to click, a screenshot was not written); 2 for
+/// answered a click, no field took the typing, no web view or nothing with that text to click, a screenshot
+/// was not written); 2 for
 /// a bad line (unknown command, bad number, missing or extra argument, unknown scene or key, an expect before
 /// any dump), reported with its line number before anything runs. Messages go to the error stream.
 class ScenarioRunner {
@@ -86,6 +88,7 @@ private:
     bool ParseTap(const ScenarioLine& line, Command& out);
     bool ParseClick(const ScenarioLine& line, Command& out);
     bool ParseKey(const ScenarioLine& line, Command& out);
+    bool ParseType(const ScenarioLine& line, Command& out);
     bool ParseTouch(const ScenarioLine& line, Command& out);
     bool ParsePref(const ScenarioLine& line, Command& out);
     bool ParseDump(const ScenarioLine& line, Command& out);

@@ -151,6 +151,7 @@ void Collider2D::Reattach() {
 
 void Collider2D::Unlink() {
     m_physics->contacts().Forget(*this);
+    m_physics->CountSolidFixtures(-SolidFixtures());
     m_fixtures.clear(); // they go with the body
     m_rigidbody.reset();
     m_body = nullptr;
@@ -169,6 +170,7 @@ void Collider2D::CreateFixtures(const std::vector<ColliderShape>& shapes) {
     def.filter.categoryBits = FixtureLayer(gameObject());
     def.filter.maskBits = 0xFFFF;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    const size_t before = m_fixtures.size();
     m_fixtures.reserve(m_fixtures.size() + shapes.size());
     for (const ColliderShape& s : shapes) {
         if (s.kind == ColliderShape::Kind::Circle) {
@@ -202,9 +204,11 @@ void Collider2D::CreateFixtures(const std::vector<ColliderShape>& shapes) {
                       gameObject().name, skipped);
     for (b2Fixture* f : m_fixtures) f->SetDensity(1.0f);
     m_body->ResetMassData();
+    if (!m_isTrigger) m_physics->CountSolidFixtures(static_cast<int>(m_fixtures.size() - before));
 }
 
 void Collider2D::DestroyFixtures() {
+    m_physics->CountSolidFixtures(-SolidFixtures());
     // Newest first: Box2D keeps them newest first, so each is found at once.
     for (auto it = m_fixtures.rbegin(); it != m_fixtures.rend(); ++it) m_body->DestroyFixture(*it);
     m_fixtures.clear();
@@ -282,9 +286,13 @@ void Collider2D::OnTransformChanged() {
     m_physics->QueueMoved(*this, m_moveQueued);
 }
 
+int Collider2D::SolidFixtures() const { return m_isTrigger ? 0 : static_cast<int>(m_fixtures.size()); }
+
 void Collider2D::SetIsTrigger(bool trigger) {
+    if (m_physics && !m_fixtures.empty()) m_physics->CountSolidFixtures(-SolidFixtures());
     m_isTrigger = trigger;
     for (b2Fixture* f : m_fixtures) f->SetSensor(trigger);
+    if (m_physics && !m_fixtures.empty()) m_physics->CountSolidFixtures(SolidFixtures());
 }
 
 void Collider2D::SetOffset(glm::vec2 offset) {

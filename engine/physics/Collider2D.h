@@ -83,6 +83,7 @@ private:
     bool ReshapeInPlace(const std::vector<ColliderShape>& shapes);
     void SyncPose();
     bool IsBeingDestroyed() const;
+    int SolidFixtures() const; // fixtures that are not sensors
 
     PhysicsWorld* m_physics = nullptr;
     b2Body* m_body = nullptr;

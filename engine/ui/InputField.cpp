@@ -1,9 +1,12 @@
 // InputField: focus, typing, filtering, the caret and its blink.
 #include "engine/ui/InputField.h"
 
+#include "engine/base/CachedCast.h"
 #include "engine/input/Input.h"
+#include "engine/loop/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputCaret.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -15,8 +18,12 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace engine {
+
+std::vector<InputField*> InputField::s_focused;
 
 bool InputField::Accepts(ContentType type, const std::string& text, int index, const std::string& c) {
     if (c.empty()) return false;
@@ -39,6 +46,11 @@ bool InputField::Accepts(ContentType type, const std::string& text, int index, c
         }
         return std::strchr("!#$%&'*+-/=?^_`{|}~", c[0]) != nullptr;
     }
+    case ContentType::Name:
+        // Bytes beyond ASCII are letters of other scripts (accents, Cyrillic...): names are not only ASCII.
+        if (c.size() > 1) return true;
+        return std::isalpha(first) || std::strchr(" '-.", c[0]) != nullptr;
+    case ContentType::Digits: return c.size() == 1 && std::isdigit(first);
     }
     return false;
 }
@@ -130,14 +142,52 @@ void InputField::ActivateInputField() {
     m_caret = Utf8::Length(m_text);
     m_blinkStart = Time::unscaledTime();
     EnsureCaret();
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput(); // shows the on-screen keyboard where there is one
+    s_focused.push_back(this);
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput(); // the on-screen keyboard shows
 }
 
 void InputField::DeactivateInputField() {
     if (!m_focused) return;
     m_focused = false;
-    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_HasScreenKeyboardSupport()) SDL_StopTextInput();
+    ReleaseTextInput();
     m_onEndEdit.Invoke(m_text);
+}
+
+void InputField::ReleaseTextInput() {
+    std::erase(s_focused, this);
+    // Stopped when the last field lets go, so the keyboard goes away and no text is read with no field to take it.
+    if (s_focused.empty() && SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+}
+
+InputField::~InputField() {
+    // Freed while focused (its scene unloaded without a disable): the text input is let go all the same.
+    if (m_focused) ReleaseTextInput();
+}
+
+void InputField::FocusNext(bool backwards) {
+    std::vector<std::pair<glm::vec2, InputField*>> fields;
+    if (!World::Exists()) return;
+    World::Get().ForEachObject([&](GameObject& go) {
+        InputField* f = go.GetComponent<InputField>();
+        auto* rt = CachedCast<RectTransform>(&go.transform());
+        if (f && rt && go.activeInHierarchy() && f->enabled() && f->IsInteractable())
+            fields.emplace_back(rt->worldRect().center(), f);
+        return true;
+    });
+    // Reading order: rows from the top (within half a unit), then left to right.
+    std::stable_sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) {
+        if (std::abs(a.first.y - b.first.y) > 0.5f) return a.first.y > b.first.y;
+        return a.first.x < b.first.x;
+    });
+    const auto self = std::find_if(fields.begin(), fields.end(), [this](const auto& e) { return e.second == this; });
+    if (fields.size() < 2 || self == fields.end()) return;
+    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(fields.size());
+    const std::ptrdiff_t at = ((self - fields.begin()) + (backwards ? n - 1 : 1)) % n;
+    InputField* next = fields[static_cast<size_t>(at)].second;
+    // The next one takes the focus before this one lets go, so a phone's keyboard stays up between them.
+    next->ActivateInputField();
+    if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(&next->gameObject());
+    DeactivateInputField();
 }
 
 bool InputField::Insert(const std::string& c) {
@@ -190,6 +240,8 @@ void InputField::OnUpdateSelected(BaseEventData& e) {
         if (Insert(typed.substr(pos, n))) Changed();
         pos += n;
     }
+    // After this frame's typing, which still belongs to this field.
+    if (Input::GetKeyDown(Key::Tab)) FocusNext(Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift));
 }
 
 void InputField::OnSubmit(BaseEventData& e) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Selectable.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -19,10 +20,22 @@ class Text;
 /// End for the caret. Every accepted character or deletion raises value-changed; losing focus (Enter,
 /// Escape, a tap elsewhere) raises end-edit. Characters the content type does not allow, or past the
 /// character limit, are dropped. The text shows in `textComponent`; `placeholder` shows while it is empty.
+/// Tab moves the focus to the next active field on screen (top to bottom, then left to right; Shift+Tab
+/// back), as a desktop form does. The platform's text input (the on-screen keyboard on a phone) runs only
+/// while a field has focus.
 class InputField : public Selectable {
 public:
+    /// A field freed while focused lets go of the platform's text input.
+    ~InputField() override;
+
     /// What may be typed.
-    enum class ContentType { Standard, IntegerNumber, EmailAddress };
+    enum class ContentType {
+        Standard,      ///< anything printable
+        IntegerNumber, ///< digits with an optional leading minus
+        EmailAddress,  ///< letters, digits, one "@" and the address punctuation
+        Name,          ///< letters of any script, blanks, apostrophes, hyphens and dots
+        Digits,        ///< digits only (card numbers, security codes)
+    };
 
     /// The text.
     const std::string& text() const { return m_text; }
@@ -71,6 +84,11 @@ public:
     /// Called with the text when editing ends.
     Listeners<const std::string&>& onEndEdit() { return m_onEndEdit; }
 
+    /// True while any field has focus (and so the platform's text input runs).
+    static bool anyFocused() { return !s_focused.empty(); }
+    /// Moves the focus to the next (or, with `backwards`, the previous) active field on screen, wrapping.
+    void FocusNext(bool backwards = false);
+
     /// True when `c` (one UTF-8 character) may be inserted at character `index` of `text`.
     static bool Accepts(ContentType type, const std::string& text, int index, const std::string& c);
 
@@ -88,6 +106,7 @@ private:
     void Assign(const std::string& text, bool notify);
     void Changed();
     void ShowText();
+    void ReleaseTextInput();
     void EnsureCaret();
     bool Insert(const std::string& c);
 
@@ -104,6 +123,7 @@ private:
     int m_limit = 0;
     int m_caret = 0;
     bool m_focused = false;
+    static std::vector<InputField*> s_focused;
 };
 
 } // namespace engine

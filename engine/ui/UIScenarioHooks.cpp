@@ -4,13 +4,16 @@
 #include "engine/base/CachedCast.h"
 #include "engine/base/Log.h"
 #include "engine/host/Clickables.h"
+#include "engine/host/Focusables.h"
 #include "engine/host/ObjectProviders.h"
 #include "engine/host/ScenarioDumps.h"
 #include "engine/loop/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -21,6 +24,7 @@ void UIScenarioHooks::Install() {
     if (installed) return;
     installed = true;
     Clickables::Add([](const std::string& name) { return Click(name); });
+    Focusables::Add([](const std::string& name) { return Focus(name); });
     ObjectProviders::Add([](const GameObject& go, nlohmann::ordered_json& dump) { Describe(go, dump); });
 }
 
@@ -55,6 +59,21 @@ bool UIScenarioHooks::Click(const std::string& name) {
     if (target) ExecuteEvents::Execute(UIEventType::PointerUp, target.get(), e);
     if (target) ExecuteEvents::Execute(UIEventType::PointerClick, target.get(), e);
     return true;
+}
+
+bool UIScenarioHooks::Focus(const std::string& name) {
+    if (!World::Exists()) return false;
+    InputField* field = nullptr;
+    World::Get().ForEachObject([&](GameObject& go) {
+        InputField* f = go.name == name ? go.GetComponent<InputField>() : nullptr;
+        if (f && go.activeInHierarchy() && f->enabled() && f->IsInteractable()) field = f;
+        return field == nullptr;
+    });
+    if (!field) return false;
+    // Selected as a tap selects it: the field that had the focus lets go first.
+    if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(&field->gameObject());
+    field->ActivateInputField();
+    return field->isFocused();
 }
 
 void UIScenarioHooks::Describe(const GameObject& go, nlohmann::ordered_json& dump) {

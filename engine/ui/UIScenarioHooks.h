@@ -1,4 +1,4 @@
-// UIScenarioHooks: the UI's part in scenario scripts: `click NAME` and the UI fields of `dump object NAME`.
+// UIScenarioHooks: the UI's part in scenario scripts: `click NAME`, `type NAME TEXT` and the UI fields of `dump object NAME`.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -19,6 +19,9 @@ public:
     /// click go to the button); false (with a log line when such a button exists but is inactive or not
     /// interactable) when none could be pressed.
     static bool Click(const std::string& name);
+    /// Focuses the active, interactable text field on an object named `name`, as a tap on it would; false when
+    /// there is none.
+    static bool Focus(const std::string& name);
     /// Adds "text" (a Text's string), "image" ({"enabled", "color": {r, g, b, a}, "sprite"}) and
     /// "anchoredPosition" ({x, y}) for the components the object has.
     static void Describe(const GameObject& object, nlohmann::ordered_json& dump);

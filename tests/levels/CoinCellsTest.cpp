@@ -1,7 +1,7 @@
 // The checker says which cells coins may take: paintable cells but the start, the shifters and the teleports.
-#include "tools/levelcheck/CellRules.h"
+#include "puzzle/rules/CellRules.h"
 #include "tools/levelcheck/LevelCheck.h"
-#include "tools/levelcheck/LevelGrid.h"
+#include "puzzle/rules/LevelGrid.h"
 
 #include <gtest/gtest.h>
 

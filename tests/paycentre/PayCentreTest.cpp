@@ -73,7 +73,7 @@ Members CardMembers() {
     static int n = 0;
     Members m = Common();
     m.insert(m.end(), {{"app_order_id", "20270101-101010-1234567-" + std::to_string(++n)}, {"amount", "10"},
-                       {"card_number", "4000 0000 0000 4242"}, {"country", "US"}, {"cvc", "123"}, {"year", "2030"},
+                       {"card_number", "4242 4242 4242 4242"}, {"country", "US"}, {"cvc", "123"}, {"year", "2030"},
                        {"month", "12"}, {"first_name", "Ada"}, {"last_name", ""}, {"email", ""},
                        {"callback_url", "http://127.0.0.1"}});
     return m;
@@ -261,11 +261,66 @@ TEST_F(PayCentreTest, TheCardRouteAsksForABankStepAndKeepsOnlyTheLastDigits) {
     ASSERT_TRUE(page);
     EXPECT_NE(page->body.find("Card ending 4242"), std::string::npos);
     EXPECT_NE(page->body.find("Confirm</button>"), std::string::npos);
-    EXPECT_EQ(page->body.find("4000"), std::string::npos);
-    EXPECT_EQ(Centre().log().find("4000 0000"), std::string::npos);
+    EXPECT_EQ(page->body.find("4242 4242"), std::string::npos);
+    EXPECT_EQ(Centre().log().find("4242 4242"), std::string::npos);
     EXPECT_EQ(Centre().log().find(kSecret), std::string::npos);
     const Members reordered = [] { Members m = CardMembers(); std::swap(m[6], m[7]); return m; }();
     EXPECT_EQ(Post("/api/v1/payments/credit_card", Body(Signed(reordered)))->status, 400);
+}
+
+// Card members replaced one at a time: what the centre answers, and whether an order was made.
+struct CardCase {
+    const char* member;
+    const char* value;
+    int httpStatus;
+    const char* status;  // "status" of the answer
+};
+
+TEST_F(PayCentreTest, TheCardMembersAreCheckedBeforeAnOrderIsMade) {
+    const CardCase cases[] = {
+        {"card_number", "4242424242424241", 200, "0"},  // fails the Luhn check: declined as a bank declines
+        {"card_number", "42424242", 200, "0"},          // too short
+        {"card_number", "", 200, "0"},
+        {"cvc", "12", 200, "0"},
+        {"year", "2001", 200, "0"},                     // expired
+        {"card_number", "4000-0000-0000-0002", 200, "1"},  // hyphens as printed on cards
+        {"country", "DE", 400, "0"},                    // the form of the request: a client fault
+        {"callback_url", "http://", 400, "0"},
+        {"month", "13", 400, "0"},
+        {"month", "5", 400, "0"},
+        {"year", "30", 400, "0"},
+    };
+    for (const CardCase& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + "=" + c.value);
+        Members m = CardMembers();
+        for (auto& [name, value] : m)
+            if (name == c.member) value = c.value;
+        const int before = Centre().Stats()["credit_card"].get<int>();
+        const auto r = Post("/api/v1/payments/credit_card", Body(Signed(m)));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, c.httpStatus) << r->body;
+        EXPECT_EQ(Parse(r)["status"], c.status) << r->body;
+        EXPECT_EQ(Centre().Stats()["credit_card"].get<int>(), before + 1);
+        // No answer quotes the card back.
+        const std::string member = c.member;
+        if (*c.value && (member == "card_number" || member == "cvc")) {
+            EXPECT_EQ(r->body.find(c.value), std::string::npos) << r->body;
+        }
+    }
+}
+
+TEST_F(PayCentreTest, ASettledCardOrderSkipsTheBankPage) {
+    const std::pair<const char*, int> cases[] = {{"paid", 3}, {"failed", 2}};
+    for (const auto& [state, number] : cases) {
+        SCOPED_TRACE(state);
+        ASSERT_TRUE(Centre().SetFaults(std::string("credit_card settle ") + state));
+        const Json j = Parse(Post("/api/v1/payments/credit_card", Body(Signed(CardMembers()))));
+        ASSERT_EQ(j["status"], "1");
+        EXPECT_EQ(j["data"]["step"], "webview");
+        const std::string url = j["data"]["url"];
+        EXPECT_NE(url.find(number == 3 ? "/pay/return?" : "/pay/cancel?"), std::string::npos) << url;
+        EXPECT_EQ(Parse(Query(j["data"]["order_no"]))["data"]["status"], number);
+    }
 }
 
 TEST_F(PayCentreTest, TwoCentresOnOneDataFolderDoNotClash) {

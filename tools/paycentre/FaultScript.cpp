@@ -49,7 +49,7 @@ std::optional<Fault> FaultScript::ParseLine(const std::string& line, std::string
     }
     f.kind = words[1];
     const bool takesArgument = f.kind == "step" || f.kind == "missing" || f.kind == "slow" || f.kind == "status" ||
-                               f.kind == "paid-after";
+                               f.kind == "paid-after" || f.kind == "settle";
     const bool bare = f.kind == "refuse" || f.kind == "http500" || f.kind == "not-json" || f.kind == "hang" ||
                       f.kind == "drop" || f.kind == "odd-order-no";
     if (!takesArgument && !bare) {
@@ -63,6 +63,10 @@ std::optional<Fault> FaultScript::ParseLine(const std::string& line, std::string
     if (takesArgument) f.argument = words[2];
     if ((f.kind == "slow" || f.kind == "paid-after") && !WholeNumber(f.argument)) {
         error = "fault \"" + f.kind + "\" needs a whole number";
+        return std::nullopt;
+    }
+    if (f.kind == "settle" && f.argument != "paid" && f.argument != "failed") {
+        error = "fault \"settle\" needs paid or failed";
         return std::nullopt;
     }
     if (f.kind == "status" && nlohmann::json::parse(f.argument, nullptr, false).is_discarded()) {

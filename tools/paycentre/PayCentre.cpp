@@ -1,6 +1,7 @@
 // PayCentre: start-up, the create and query endpoints, and the faults they can play.
 #include "tools/paycentre/PayCentre.h"
 
+#include "tools/paycentre/CardCheck.h"
 #include "tools/paycentre/Certificates.h"
 #include "tools/paycentre/Pages.h"
 
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <random>
 
@@ -35,6 +37,13 @@ std::vector<std::string> Expected(Route route) {
 constexpr long long kHangMilliseconds = 120000;
 
 const char* RouteName(Route r) { return r == Route::Paypal ? "paypal" : r == Route::CreditCard ? "credit_card" : "query"; }
+
+std::tm UtcNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    return utc;
+}
 
 long long Now() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -211,12 +220,22 @@ void PayCentre::Create(const httplib::Request& req, httplib::Response& res, Rout
     order.appOrderId = RequestCheck::Value(members, "app_order_id");
     if (order.appOrderId.empty()) return Refuse(res, 400, "app_order_id is empty", what);
     if (m_book.HasAppOrderId(order.appOrderId)) return Refuse(res, 400, "app_order_id was used before", what);
+    if (route == Route::CreditCard)
+        if (auto bad = CardCheck::Form(members)) return Refuse(res, 400, *bad, what);
 
     const std::optional<Fault> fault = m_faults.Take(route);
     if (fault && Play(*fault, res) == Answered::Yes) return Say(what + ": fault " + fault->kind);
     if (fault && fault->kind == "step") {
         Say(what + ": step " + fault->argument + ", no page");
         return SendJson(res, 200, Json{{"status", "1"}, {"msg", "ok"}, {"data", {{"step", fault->argument}}}});
+    }
+    if (route == Route::CreditCard) {
+        const std::tm today = UtcNow();
+        if (auto why = CardCheck::Declined(members, today.tm_year + 1900, today.tm_mon + 1)) {
+            // Declined as a bank declines: an answer the game reads as a refusal, not a protocol fault.
+            Say(what + ": declined (" + *why + ")");
+            return SendJson(res, 200, Json{{"status", "0"}, {"msg", "card declined"}});
+        }
     }
     order.appUserId = RequestCheck::Value(members, "app_user_id");
     order.route = RouteName(route);
@@ -232,7 +251,12 @@ void PayCentre::Create(const httplib::Request& req, httplib::Response& res, Rout
     // A new number until one is free; a second request with the same app order id that raced this one loses.
     for (order.orderNo = NewOrderNumber(odd); !m_book.Create(order); order.orderNo = NewOrderNumber(odd))
         if (m_book.HasAppOrderId(order.appOrderId)) return Refuse(res, 400, "app_order_id was used before", what);
-    const std::string page = route == Route::Paypal ? "/pay" : "/bank";
+    std::string page = route == Route::Paypal ? "/pay" : "/bank";
+    if (fault && fault->kind == "settle") {
+        // Settled without the bank's page (a frictionless card): the web step goes straight to its end address.
+        m_book.SetState(order.orderNo, fault->argument);
+        page = fault->argument == "paid" ? "/pay/return" : "/pay/cancel";
+    }
     Json answer{{"status", "1"},
                 {"msg", "ok"},
                 {"data", {{"step", "webview"}, {"order_no", order.orderNo},

@@ -126,8 +126,10 @@ void PhysicsWorld::QueueMoved(Component& component, bool& queuedFlag) {
 
 void PhysicsWorld::SyncTransforms() {
     if (m_moved.empty()) return;
+    // Moves made while syncing (by trigger callbacks of reshaped colliders) queue up in the fresh list.
     std::vector<Ref<Component>> moved;
     moved.swap(m_moved);
+    m_moved.swap(m_movedSpare);
     // Bodies first, so colliders on them measure their placement against the new pose.
     for (const auto& ref : moved)
         if (auto* rb = CachedCast<Rigidbody2D>(ref.get())) {
@@ -139,12 +141,17 @@ void PhysicsWorld::SyncTransforms() {
             c->m_moveQueued = false;
             c->SyncPose();
         }
+    moved.clear();
+    if (moved.capacity() > m_movedSpare.capacity()) m_movedSpare.swap(moved);
 }
 
 void PhysicsWorld::FixedStep(float dt) {
     for (size_t i = 0; i < m_colliders.size(); ++i) m_colliders[i]->PollSource();
     SyncTransforms();
     for (Rigidbody2D* rb : m_bodies) rb->BeforeStep(dt);
+    // Box2D sweeps for the time of impact only between solid fixtures; a world of triggers (the shooter's)
+    // would walk every contact twice a step for nothing.
+    m_world->SetContinuousPhysics(m_solidFixtures > 0);
     m_contacts->SetStepping(true);
     m_world->Step(dt, kVelocityIterations, kPositionIterations);
     m_contacts->SetStepping(false);

@@ -65,6 +65,10 @@ public:
     void AddCollider(Collider2D& collider);
     void RemoveCollider(Collider2D& collider);
     void QueueMoved(Component& component, bool& queuedFlag);
+    /// Adds to (or takes from) the number of fixtures that are not sensors.
+    void CountSolidFixtures(int delta) { m_solidFixtures += delta; }
+    /// Fixtures that are not sensors; with none, no contact is ever solved and the steps sweep nothing.
+    int solidFixtures() const { return m_solidFixtures; }
 
 private:
     std::unique_ptr<b2World> m_world;
@@ -74,6 +78,8 @@ private:
     std::vector<Rigidbody2D*> m_bodies;
     std::vector<Collider2D*> m_colliders;
     std::vector<Ref<Component>> m_moved;
+    std::vector<Ref<Component>> m_movedSpare; // the last sync's list, emptied, so the next one allocates nothing
+    int m_solidFixtures = 0;
     bool m_writingBack = false;
 };
 

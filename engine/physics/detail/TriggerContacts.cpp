@@ -65,7 +65,8 @@ void TriggerContacts::Deliver() {
     m_delivering = true;
     while (!m_changed.empty()) {
         std::vector<Key> changed;
-        changed.swap(m_changed);
+        changed.swap(m_delivered);
+        changed.swap(m_changed); // callbacks below queue their changes in the emptied list
         for (const Key& key : changed) {
             auto it = m_pairs.find(key);
             if (it == m_pairs.end()) continue;
@@ -86,15 +87,18 @@ void TriggerContacts::Deliver() {
             Send(enter, *a, *b);
             if (ra && rb) Send(enter, *b, *a);
         }
+        changed.clear();
+        m_delivered.swap(changed);
     }
     m_delivering = false;
 }
 
 void TriggerContacts::Send(bool enter, Collider2D& self, Collider2D& other) {
     Ref<Collider2D> otherRef = &other;
-    std::vector<Ref<GameObject>> receivers{&self.gameObject()};
+    // The collider's object, and the body's object when the body sits higher up.
+    Ref<GameObject> receivers[2] = {&self.gameObject(), nullptr};
     if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &self.gameObject())
-        receivers.emplace_back(&rb->gameObject());
+        receivers[1] = &rb->gameObject();
     for (const Ref<GameObject>& r : receivers) {
         GameObject* go = r.get();
         if (!go || !Receives(*go)) continue;

@@ -5,7 +5,9 @@
 
 #include <box2d/b2_world_callbacks.h>
 
-#include <map>
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,11 +43,20 @@ private:
         bool entered = false; // OnTriggerEnter2D was delivered and no exit since
     };
 
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            const size_t a = std::hash<const void*>{}(k.first);
+            return a ^ (std::hash<const void*>{}(k.second) + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2));
+        }
+    };
+
     static Key KeyOf(b2Contact* contact, Collider2D*& a, Collider2D*& b);
     static void Send(bool enter, Collider2D& self, Collider2D& other);
 
-    std::map<Key, Pair> m_pairs;
+    // Looked up by every contact event of every step; nothing walks it in order.
+    std::unordered_map<Key, Pair, KeyHash> m_pairs;
     std::vector<Key> m_changed;
+    std::vector<Key> m_delivered; // the last delivery's list, emptied, so the next one allocates nothing
     bool m_stepping = false;
     bool m_delivering = false;
 };

@@ -94,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"expect_without_equals", "dump state\nexpect scene First", 2, "", "t.scn:2: missing argument: expect PATH == VALUE"},
         Case{"bad_dump", "dump everything", 2, "", "bad dump \"everything\""},
         Case{"shot_needs_png", "shot frame.jpg", 2, "", "must be a .png file"},
+        Case{"type_needs_text", "type CardNumber", 2, "", "t.scn:1: missing argument: type NAME TEXT"},
+        // The typed text is not repeated in the message: it may be a card number.
+        Case{"type_without_a_field", "type CardNumber 4242 4242", 1, "", "t.scn:1: type \"CardNumber\": no active text field of that name"},
         Case{"unanswered_click", "click Play Button", 1, "", "t.scn:1: click \"Play Button\": no button of that name answered"},
         Case{"expect_bounds", "wait 0.5\ndump state\nexpect frame >= 30\nexpect frame <= 30\nexpect time >= 0.25", 0,
              R"("frame":30)", ""},

@@ -2,10 +2,15 @@
 // content types and the character limit.
 #include "UIFixture.h"
 
+#include "engine/host/ScenarioRunner.h"
 #include "engine/input/InputInjector.h"
 #include "engine/render/Bitmap.h"
 #include "engine/ui/InputField.h"
 
+#include <SDL.h>
+
+#include <map>
+#include <sstream>
 #include <vector>
 
 namespace engine::test {
@@ -136,7 +141,81 @@ INSTANTIATE_TEST_SUITE_P(Cases, InputFieldAccepts,
                                            AcceptCase{CT::EmailAddress, "a.", 2, ".", false},
                                            AcceptCase{CT::EmailAddress, "a_b", 3, "+", true},
                                            AcceptCase{CT::EmailAddress, "ab", 2, " ", false},
-                                           AcceptCase{CT::EmailAddress, "ab", 2, "é", false}));
+                                           AcceptCase{CT::EmailAddress, "ab", 2, "é", false},
+                                           AcceptCase{CT::Name, "Ann", 3, " ", true},
+                                           AcceptCase{CT::Name, "O", 1, "'", true},
+                                           AcceptCase{CT::Name, "Zoë", 2, "ë", true},
+                                           AcceptCase{CT::Name, "Ann", 3, "7", false},
+                                           AcceptCase{CT::Name, "Ann", 3, "@", false},
+                                           AcceptCase{CT::Digits, "424", 3, "2", true},
+                                           AcceptCase{CT::Digits, "", 0, "-", false},
+                                           AcceptCase{CT::Digits, "42", 2, " ", false},
+                                           AcceptCase{CT::Digits, "42", 2, "٣", false}));
+
+// A form of three fields: two in a row, one below.
+class InputFieldFormTest : public UIFixture {
+protected:
+    InputFieldFormTest() {
+        const std::pair<const char*, glm::vec2> at[] = {{"Last", {200, 400}}, {"First", {-200, 400}}, {"Mail", {0, 100}}};
+        for (const auto& [name, where] : at) {
+            Image* box = MakeImage(name, canvas(), where, {360, 120}, Color::White());
+            m_Fields[name] = box->gameObject().AddComponent<InputField>();
+        }
+    }
+    InputField* Focused() const {
+        for (const auto& [name, f] : m_Fields)
+            if (f->isFocused()) return f;
+        return nullptr;
+    }
+    std::map<std::string, InputField*> m_Fields;
+};
+
+TEST_F(InputFieldFormTest, TabGoesOnInReadingOrderAndShiftTabBack) {
+    host().Tap(CenterOf(*m_Fields["First"]));
+    ASSERT_EQ(Focused(), m_Fields["First"]);
+    const std::pair<bool, const char*> steps[] = {{false, "Last"}, {false, "Mail"}, {false, "First"}, {true, "Mail"}};
+    for (const auto& [back, expected] : steps) {
+        SCOPED_TRACE(expected);
+        if (back) InputInjector::KeyDown(Key::LeftShift);
+        host().PressKey(Key::Tab);
+        if (back) InputInjector::KeyUp(Key::LeftShift);
+        host().Step();
+        EXPECT_EQ(Focused(), m_Fields[expected]);
+        EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), &m_Fields[expected]->gameObject());
+    }
+    InputInjector::Text("x");
+    host().Step();
+    EXPECT_EQ(m_Fields["Mail"]->text(), "x") << "typing goes to the field Tab moved to";
+    EXPECT_EQ(m_Fields["First"]->text(), "");
+}
+
+TEST_F(InputFieldFormTest, ThePlatformTextInputRunsOnlyWhileAFieldHasFocus) {
+    // The dummy video driver has the same text-input switch as a phone's keyboard.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_StopTextInput();
+    host().Tap(CenterOf(*m_Fields["First"]));
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    EXPECT_TRUE(InputField::anyFocused());
+    host().PressKey(Key::Tab);
+    EXPECT_TRUE(SDL_IsTextInputActive()) << "still on while the next field has it";
+    host().PressKey(Key::Return);
+    EXPECT_FALSE(InputField::anyFocused());
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST_F(InputFieldFormTest, TypeInAScenarioFocusesTheFieldByName) {
+    std::ostringstream out, err;
+    ScenarioRunner runner(host(), out, err);
+    EXPECT_EQ(runner.RunText("type Mail ann@example.com\ntype First Ann Lee"), ScenarioRunner::kPassed) << err.str();
+    EXPECT_EQ(m_Fields["Mail"]->text(), "ann@example.com");
+    EXPECT_EQ(m_Fields["First"]->text(), "Ann Lee");
+    EXPECT_EQ(Focused(), m_Fields["First"]) << "the field typed into last keeps the focus, as after a tap";
+    m_Fields["Mail"]->gameObject().SetActive(false);
+    EXPECT_EQ(runner.RunText("type Mail more"), ScenarioRunner::kFailed);
+    EXPECT_EQ(err.str().find("more"), std::string::npos) << err.str();
+}
 
 } // namespace
 } // namespace engine::test
