@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 
 namespace content {
 namespace {
@@ -103,10 +104,12 @@ GUILose* BuildLose(engine::Transform* canvas) {
     U::Label(U::Rect("LoseTitle", panel, kTop, {700.0f, 120.0f}, {0.0f, -105.0f}), "Continue?", 66, true, U::TEXT);
     lose->m_ProgressText = U::Label(U::Rect("LoseCountdown", panel, kTop, {400.0f, 170.0f}, {0.0f, -300.0f}), "7s",
                                     130, true, U::ACCENT);
+    // The balance starts a small gap right of the coin, so a four-digit balance never runs into it.
     engine::RectTransform* balance = U::Rect("CoinBalance", panel, kTop, {400.0f, 100.0f}, {0.0f, -470.0f});
-    U::ImageOn(U::Rect("CoinIcon", balance, kCentre, {80.0f, 80.0f}, {-50.0f, 0.0f}), "sprites/ui/coin_icon.svg");
-    lose->m_CurrentCoinText = U::Label(U::Rect("CoinText", balance, kCentre, {140.0f, 100.0f}, {45.0f, 0.0f}), "0", 60,
+    U::ImageOn(U::Rect("CoinIcon", balance, kCentre, {80.0f, 80.0f}, {-70.0f, 0.0f}), "sprites/ui/coin_icon.svg");
+    lose->m_CurrentCoinText = U::Label(U::Rect("CoinText", balance, kCentre, {200.0f, 100.0f}, {85.0f, 0.0f}), "0", 60,
                                        true, U::ACCENT);
+    lose->m_CurrentCoinText->SetAlignment(engine::TextAnchor::MiddleLeft);
 
     engine::RectTransform* buy = U::Rect(GamePlayUI::BUY_TO_CONTINUE, panel, kTop, {420.0f, 170.0f}, {0.0f, -670.0f});
     U::ButtonOn(buy, "sprites/ui/button_continue.svg", [self] {
