@@ -3,6 +3,12 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# A new build folder is made for Ninja, which shows one progress line on a terminal and a single line when
+# nothing is to be built; a folder made earlier keeps the generator it was made with.
+GENERATOR = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-G Ninja)
+# Make run inside a build folder made for make would print each directory it enters and leaves.
+MAKEFLAGS += --no-print-directory
+
 .PHONY: all deps configure build run test bench test-sanitize clean
 
 all: build
@@ -11,13 +17,13 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) $(GENERATOR) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	./$(BUILD)/trezmo
+	@./$(BUILD)/trezmo
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
