@@ -1,7 +1,7 @@
 // Frame cost of the engine core: 10,000 active components with an empty Update (target at most 0.5 ms a frame),
 // and 10,000 routines resumed each frame from a wait for the next frame (target at most 1 ms a frame).
-#include "engine/app/World.h"
 #include "engine/base/Log.h"
+#include "engine/loop/World.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Objects.h"
 #include "engine/scene/SceneManager.h"

@@ -8,8 +8,8 @@
 #include "puzzle/level/LevelLoader.h"
 #include "puzzle/level/LevelPrefabLoader.h"
 
-#include "engine/app/World.h"
 #include "engine/base/Log.h"
+#include "engine/loop/World.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Resources.h"
 #include "engine/physics/LayerMask.h"

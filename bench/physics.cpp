@@ -1,12 +1,12 @@
 // Cost of a physics step with a level's merged wall collider (target: a 200 x 200 map at most 1.5 times a
 // 10 x 10 map) and of the character's 0.8-unit wall ray cast (target: at most 2 us).
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/object/Objects.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CompositeCollider2D.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TilemapCollider2D.h"
 #include "engine/tilemap/Tile.h"

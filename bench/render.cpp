@@ -1,9 +1,10 @@
 // Drawing one 1080 x 1920 frame in the software renderer: a 30 x 50 grid of tiles and 100 sprites.
-#include "engine/app/World.h"
 #include "engine/base/Log.h"
+#include "engine/loop/World.h"
 #include "engine/object/Objects.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderContext.h"
+#include "engine/render/detail/RenderContext.h"
+#include "engine/render/detail/RenderDevice.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"

@@ -1,5 +1,5 @@
 // Cost of reading a Tiled map and of swapping a level's editor tiles for rule tiles (done while a level loads).
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/object/Objects.h"
 #include "engine/tilemap/RuleTile.h"
 #include "engine/tilemap/Tile.h"

@@ -1,5 +1,5 @@
 // Tween phase cost: 1,000 running tweens advanced once, on plain values and on real transforms.
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"

@@ -2,7 +2,6 @@
 #include "content/UIParts.h"
 
 #include "engine/object/GameObject.h"
-#include "engine/ui/FontCache.h"
 
 namespace content {
 
@@ -32,7 +31,7 @@ engine::Text* UIParts::Label(engine::RectTransform* rect, const std::string& tex
                              const engine::Color& color) {
     auto* label = rect->gameObject().AddComponent<engine::Text>();
     label->SetText(text);
-    label->SetFont(bold ? engine::FontCache::kDefaultBoldFont : engine::FontCache::kDefaultFont);
+    label->SetFont(bold ? engine::Text::kDefaultBoldFont : engine::Text::kDefaultFont);
     label->SetFontSize(size);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
     label->SetColor(color);

@@ -1,8 +1,8 @@
 // ObjectPooler: filling the pools and handing out free objects.
 #include "core/ObjectPooler.h"
 
-#include "engine/app/World.h"
 #include "engine/base/Log.h"
+#include "engine/loop/BuildScope.h"
 #include "engine/object/Objects.h"
 
 namespace Kelvo {
@@ -41,11 +41,12 @@ std::string ObjectPooler::TemplateTag(const engine::PrefabPtr& prefab) {
     for (const auto& [p, tag] : m_TemplateTags)
         if (p == prefab) return tag;
     // Built inside an outer build and deactivated before it ends, so none of the template's hooks run.
-    engine::World& world = engine::World::Get();
-    world.BeginBuild();
-    engine::GameObject* probe = engine::Instantiate(prefab);
-    if (probe) probe->SetActive(false);
-    world.EndBuild();
+    engine::GameObject* probe = nullptr;
+    {
+        engine::BuildScope build;
+        probe = engine::Instantiate(prefab);
+        if (probe) probe->SetActive(false);
+    }
     std::string tag = probe ? probe->tag : std::string();
     m_TemplateTags.Add({prefab, tag});
     if (probe) engine::Destroy(probe);

@@ -4,8 +4,8 @@
 #include "core/BaseBehaviour.h"
 #include "core/TypeName.h"
 
-#include "engine/app/World.h"
 #include "engine/base/Log.h"
+#include "engine/loop/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Ref.h"

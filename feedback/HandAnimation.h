@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/BaseBehaviour.h"
+#include "core/PlayerMovementType.h"
 #include "core/RefField.h"
-#include "puzzle/player/PlayerMovementType.h"
 
 #include "engine/object/Transform.h"
 #include "engine/render/ParticleSystem.h"

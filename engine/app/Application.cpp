@@ -1,10 +1,10 @@
 // Application: the run's mode, recorded URLs, frame rate and the application's identity.
 #include "engine/app/Application.h"
 
-#include "engine/app/World.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/base/UserData.h"
+#include "engine/loop/World.h"
 #include "engine/scene/SceneManager.h"
 
 #include <SDL.h>

@@ -2,13 +2,14 @@
 #include "engine/app/Runner.h"
 
 #include "engine/app/Application.h"
-#include "engine/app/World.h"
 #include "engine/base/Log.h"
 #include "engine/host/ScenarioRunner.h"
 #include "engine/host/TestHost.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/loop/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/detail/RenderDevice.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/scene/SceneManager.h"
 

@@ -1,8 +1,8 @@
 // AudioBackend: where sounds go, the SDL2_mixer device or the recording headless back end.
 #include "engine/audio/AudioBackend.h"
 
-#include "engine/app/World.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/loop/World.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 // AudioSource: the component that plays clips: one clip of its own (optionally looping) and any number of one-shots.
 #include "engine/audio/AudioSource.h"
 
-#include "engine/app/World.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/loop/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
 

@@ -1,10 +1,10 @@
 // AudioSystem: the world's audio subsystem, which chooses and owns the audio back end.
 #include "engine/audio/AudioSystem.h"
 
-#include "engine/app/World.h"
+#include "engine/audio/detail/MixerAudioBackend.h"
 #include "engine/audio/HeadlessAudioBackend.h"
-#include "engine/audio/MixerAudioBackend.h"
 #include "engine/base/Log.h"
+#include "engine/loop/World.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // AudioSystem: the world's audio subsystem, which chooses and owns the audio back end.
 #pragma once
 
-#include "engine/app/Subsystem.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/loop/Subsystem.h"
 
 #include <memory>
 

@@ -2,11 +2,11 @@
 #include "engine/host/ScenarioDumps.h"
 
 #include "engine/app/Application.h"
-#include "engine/app/World.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/host/ObjectProviders.h"
 #include "engine/host/StateProviders.h"
+#include "engine/loop/World.h"
 #include "engine/object/Objects.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"

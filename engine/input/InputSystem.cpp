@@ -1,7 +1,8 @@
 // InputSystem: gathering SDL, injected and arrow-key events into the frame's input state.
 #include "engine/input/InputSystem.h"
 
-#include "engine/app/World.h"
+#include "engine/input/detail/SdlInputReader.h"
+#include "engine/loop/World.h"
 
 namespace engine {
 namespace {
@@ -42,7 +43,7 @@ void InputSystem::ReadInput() {
     m_state.BeginFrame();
     std::vector<InputEvent> events;
     events.swap(m_carried);
-    if (m_readsSdl) m_sdl.Poll(m_screenSize, events);
+    if (m_readsSdl) SdlInputReader().Poll(m_screenSize, events);
     events.insert(events.end(), m_injected.begin(), m_injected.end());
     m_injected.clear();
 

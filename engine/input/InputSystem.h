@@ -1,11 +1,10 @@
 // InputSystem: the subsystem that reads each frame's input, from SDL in a window run or from injected events.
 #pragma once
 
-#include "engine/app/Subsystem.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputState.h"
 #include "engine/input/KeySwipe.h"
-#include "engine/input/SdlInputReader.h"
+#include "engine/loop/Subsystem.h"
 
 #include <glm/vec2.hpp>
 
@@ -50,7 +49,6 @@ public:
 private:
     InputState m_state;
     KeySwipe m_keySwipe;
-    SdlInputReader m_sdl;
     std::vector<InputEvent> m_injected;
     std::vector<InputEvent> m_carried;
     glm::vec2 m_screenSize{1080.0f, 1920.0f};

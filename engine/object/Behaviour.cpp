@@ -1,7 +1,7 @@
 // Behaviour: enabling, routines and delayed calls.
 #include "engine/object/Behaviour.h"
 
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 
 namespace engine {
 namespace {

@@ -17,7 +17,7 @@ class Transform;
 class Collider2D;
 
 /// Base of everything attached to a GameObject. The object owns its components; the engine calls the hooks
-/// in the order of the frame (see engine/app/World.h). Every hook is empty by default.
+/// in the order of the frame (see engine/loop/World.h). Every hook is empty by default.
 class Component : public Object {
 public:
     ~Component() override = default;

@@ -1,7 +1,7 @@
 // GameObject: components, activation and layers.
 #include "engine/object/GameObject.h"
 
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 
 namespace engine {
 

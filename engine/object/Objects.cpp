@@ -2,6 +2,7 @@
 #include "engine/object/Objects.h"
 
 #include "engine/base/Log.h"
+#include "engine/loop/BuildScope.h"
 
 namespace engine {
 
@@ -12,13 +13,12 @@ GameObject* Instantiate(const PrefabPtr& prefab, Transform* parent, std::optiona
     World& w = World::Get();
     if (!position && !rotationDeg) return w.InstantiatePrefab(prefab, parent);
     // Place the root before its components wake, as a template placed at a position would be.
-    w.BeginBuild();
+    BuildScope build;
     GameObject* go = w.InstantiatePrefab(prefab, parent);
     if (go) {
         if (position) go->transform().SetPosition(*position);
         if (rotationDeg) go->transform().SetRotation(*rotationDeg);
     }
-    w.EndBuild();
     return go;
 }
 

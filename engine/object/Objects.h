@@ -1,7 +1,7 @@
 // Creating, destroying and finding scene objects in the running world.
 #pragma once
 
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Prefab.h"
 #include "engine/object/Ref.h"

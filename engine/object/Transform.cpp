@@ -1,7 +1,7 @@
 // Transform: local and world placement and the sibling order of children.
 #include "engine/object/Transform.h"
 
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/object/GameObject.h"
 
 #include <glm/gtc/matrix_transform.hpp>

@@ -1,13 +1,13 @@
 // Collider2D: finding its body, turning its shapes into fixtures, and following layer and transform changes.
 #include "engine/physics/Collider2D.h"
 
-#include "engine/app/World.h"
 #include "engine/base/Log.h"
+#include "engine/loop/World.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/physics/detail/TriggerContacts.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/TriggerContacts.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>

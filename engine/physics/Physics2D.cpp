@@ -1,9 +1,9 @@
 // Physics2D: forwards to the running world's PhysicsWorld.
 #include "engine/physics/Physics2D.h"
 
-#include "engine/app/World.h"
 #include "engine/base/Log.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/loop/World.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 
 namespace engine {
 namespace {

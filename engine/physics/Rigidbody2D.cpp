@@ -1,11 +1,11 @@
 // Rigidbody2D: the body's life, its properties, and what it does in the fixed step.
 #include "engine/physics/Rigidbody2D.h"
 
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/TriggerContacts.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/physics/detail/TriggerContacts.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>

@@ -3,7 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/UserData.h"
-#include "engine/prefs/PrefsDatabase.h"
+#include "engine/prefs/detail/PrefsDatabase.h"
 
 #include <ctime>
 #include <filesystem>

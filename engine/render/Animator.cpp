@@ -1,8 +1,8 @@
 // Playing animation states: frames onto the sprite renderer, keys onto transforms, flags and colours.
 #include "engine/render/Animator.h"
 
-#include "engine/app/World.h"
 #include "engine/base/Log.h"
+#include "engine/loop/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,8 +1,8 @@
 // The camera's view and the choice of the main camera.
 #include "engine/render/Camera.h"
 
-#include "engine/app/World.h"
 #include "engine/base/Log.h"
+#include "engine/loop/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Renderer2D.h"
 

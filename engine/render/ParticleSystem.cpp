@@ -3,7 +3,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/object/Transform.h"
-#include "engine/render/RenderContext.h"
+#include "engine/render/detail/RenderContext.h"
 
 #include <glm/trigonometric.hpp>
 

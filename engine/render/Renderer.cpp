@@ -1,8 +1,8 @@
 // Renderers register themselves for drawing on creation.
 #include "engine/render/Renderer.h"
 
-#include "engine/app/World.h"
 #include "engine/base/Log.h"
+#include "engine/loop/World.h"
 #include "engine/render/Renderer2D.h"
 
 namespace engine {

@@ -4,7 +4,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderContext.h"
+#include "engine/render/detail/RenderContext.h"
+#include "engine/render/detail/RenderDevice.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>

@@ -1,10 +1,12 @@
 // Renderer2D: the drawing subsystem. Advances animators, trails and particles, then draws the frame.
 #pragma once
 
-#include "engine/app/Subsystem.h"
+#include "engine/loop/Subsystem.h"
 #include "engine/object/Ref.h"
-#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderDeviceDef.h"
 #include "engine/render/TilemapDrawer.h"
+
+#include <glm/vec2.hpp>
 
 #include <functional>
 #include <memory>
@@ -16,6 +18,7 @@ namespace engine {
 class Animator;
 class Camera;
 class RenderContext;
+class RenderDevice;
 class Renderer;
 
 /// The world's drawing. Each frame, in the animation phase, animators advance and then trails and particles;

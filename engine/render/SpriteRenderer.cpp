@@ -2,7 +2,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/object/Transform.h"
-#include "engine/render/RenderContext.h"
+#include "engine/render/detail/RenderContext.h"
 #include "engine/render/Sprites.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 #include "engine/render/TilemapDrawer.h"
 
 #include "engine/object/Objects.h"
-#include "engine/render/RenderContext.h"
+#include "engine/render/detail/RenderContext.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Sprites.h"
 #include "engine/tilemap/TilemapRenderer.h"

@@ -2,7 +2,7 @@
 #include "engine/render/TrailRenderer.h"
 
 #include "engine/object/Transform.h"
-#include "engine/render/RenderContext.h"
+#include "engine/render/detail/RenderContext.h"
 
 #include <glm/geometric.hpp>
 

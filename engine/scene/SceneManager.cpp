@@ -1,8 +1,8 @@
 // SceneManager: the build list and load requests handed to the world.
 #include "engine/scene/SceneManager.h"
 
-#include "engine/app/World.h"
 #include "engine/base/Log.h"
+#include "engine/loop/World.h"
 
 namespace engine {
 namespace {

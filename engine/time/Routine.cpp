@@ -1,8 +1,8 @@
 // Routine: the waits a routine's promise records for the scheduler.
 #include "engine/time/Routine.h"
 
-#include "engine/app/World.h"
 #include "engine/base/Log.h"
+#include "engine/loop/World.h"
 #include "engine/time/Time.h"
 
 #include <exception>

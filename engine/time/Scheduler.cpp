@@ -1,7 +1,7 @@
 // Scheduler: starting, resuming and dropping timed routines.
 #include "engine/time/Scheduler.h"
 
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"

@@ -1,7 +1,7 @@
 // Time: reads the running world's clock.
 #include "engine/time/Time.h"
 
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 // The tween phase: advancing, dropping and stopping tweens.
 #include "engine/tween/TweenManager.h"
 
-#include "engine/app/World.h"
 #include "engine/base/Log.h"
+#include "engine/loop/World.h"
 #include "engine/tween/SequenceNode.h"
 
 #include <algorithm>

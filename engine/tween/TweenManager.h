@@ -1,7 +1,7 @@
 // TweenManager: the subsystem that makes, advances and stops tweens in the frame's tween phase.
 #pragma once
 
-#include "engine/app/Subsystem.h"
+#include "engine/loop/Subsystem.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/ShakeTween.h"
 #include "engine/tween/Tween.h"

@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
-#include "engine/render/RenderContext.h"
+#include "engine/render/detail/RenderContext.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"

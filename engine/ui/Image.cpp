@@ -1,9 +1,10 @@
 // Image: simple, sliced and filled drawing of a sprite or a colour.
 #include "engine/ui/Image.h"
 
-#include "engine/render/RenderContext.h"
+#include "engine/render/detail/RenderContext.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/detail/UITextureCache.h"
 #include "engine/ui/ImageGeometry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDrawState.h"

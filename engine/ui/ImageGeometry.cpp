@@ -2,10 +2,10 @@
 #include "engine/ui/ImageGeometry.h"
 
 #include "engine/base/Log.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/RenderDevice.h"
+#include "engine/render/detail/RenderContext.h"
+#include "engine/render/detail/RenderDevice.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/UITextureCache.h"
+#include "engine/ui/detail/UITextureCache.h"
 
 #include <SDL.h>
 #include <glm/glm.hpp>

@@ -1,7 +1,7 @@
 // InputCaret: the caret bar at the label's caret rectangle.
 #include "engine/ui/InputCaret.h"
 
-#include "engine/render/RenderContext.h"
+#include "engine/render/detail/RenderContext.h"
 #include "engine/ui/ImageGeometry.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"

@@ -1,9 +1,9 @@
 // Screen: size from the render device or input, and the per-world safe area and density.
 #include "engine/ui/Screen.h"
 
-#include "engine/app/World.h"
 #include "engine/base/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/loop/World.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/ui/UISystem.h"
 

@@ -1,8 +1,10 @@
 // Text: layout at the drawn pixel size, best fit, caret boxes, and the cached texture of the lines.
 #include "engine/ui/Text.h"
 
-#include "engine/render/RenderContext.h"
-#include "engine/render/RenderDevice.h"
+#include "engine/render/detail/RenderContext.h"
+#include "engine/render/detail/RenderDevice.h"
+#include "engine/ui/detail/FontCache.h"
+#include "engine/ui/detail/UITextureCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDrawState.h"
 #include "engine/ui/UISystem.h"

@@ -1,7 +1,6 @@
 // Text: a UI label drawing UTF-8 text with SDL_ttf, aligned and wrapped in its rectangle.
 #pragma once
 
-#include "engine/ui/FontCache.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
@@ -24,6 +23,10 @@ public:
     enum class VerticalOverflow { Truncate, Overflow };
     /// Regular or bold.
     enum class FontStyle { Normal, Bold };
+    /// The shipped rounded sans-serif, the font of every text unless set.
+    static constexpr const char* kDefaultFont = "fonts/Comfortaa-Regular.ttf";
+    /// Its bold cut.
+    static constexpr const char* kDefaultBoldFont = "fonts/Comfortaa-Bold.ttf";
 
     Text();
 
@@ -96,7 +99,7 @@ private:
     bool Bold() const { return m_style == FontStyle::Bold; }
 
     std::string m_text;
-    std::string m_font = FontCache::kDefaultFont;
+    std::string m_font = kDefaultFont;
     int m_fontSize = 40;
     FontStyle m_style = FontStyle::Normal;
     TextAnchor m_alignment = TextAnchor::UpperLeft;

@@ -1,7 +1,7 @@
 // UIDrawState: clip rectangles for masks, fills and slices.
 #include "engine/ui/UIDrawState.h"
 
-#include "engine/render/RenderContext.h"
+#include "engine/render/detail/RenderContext.h"
 
 #include <algorithm>
 

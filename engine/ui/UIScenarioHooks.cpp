@@ -1,12 +1,12 @@
 // UIScenarioHooks: pressing buttons by name and describing UI objects for scenario dumps.
 #include "engine/ui/UIScenarioHooks.h"
 
-#include "engine/app/World.h"
 #include "engine/base/CachedCast.h"
 #include "engine/base/Log.h"
 #include "engine/host/Clickables.h"
 #include "engine/host/ObjectProviders.h"
 #include "engine/host/ScenarioDumps.h"
+#include "engine/loop/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ExecuteEvents.h"

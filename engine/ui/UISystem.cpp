@@ -1,13 +1,14 @@
 // UISystem: canvas registry, the input-phase hook and the overlay drawer.
 #include "engine/ui/UISystem.h"
 
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/RenderDevice.h"
+#include "engine/render/detail/RenderContext.h"
+#include "engine/render/detail/RenderDevice.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/detail/UITextureCache.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIScenarioHooks.h"
 
@@ -15,7 +16,7 @@
 
 namespace engine {
 
-UISystem::UISystem() {
+UISystem::UISystem() : m_textures(std::make_unique<UITextureCache>()) {
     UIScenarioHooks::Install();
     // Looked up at each draw, so the drawer never outlives the subsystem it calls.
     World::Get().GetSubsystem<Renderer2D>().AddOverlayDrawer(
@@ -56,7 +57,7 @@ void UISystem::ReadInput() {
 }
 
 void UISystem::DrawCanvases(RenderContext& ctx) {
-    m_textures.BeginFrame(ctx.device().sdl(), ctx.drawsToSurface());
+    m_textures->BeginFrame(ctx.device().sdl(), ctx.drawsToSurface());
     const std::vector<Canvas*> canvases = RootCanvases();
     if (canvases.empty()) return;
     // World calls (rotated quads, strips) take screen pixels while the UI draws.

@@ -2,14 +2,14 @@
 // and the canvases are drawn over the world.
 #pragma once
 
-#include "engine/app/Subsystem.h"
+#include "engine/loop/Subsystem.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Rect.h"
 #include "engine/ui/RaycastResult.h"
-#include "engine/ui/UITextureCache.h"
 
 #include <glm/vec2.hpp>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +17,7 @@ namespace engine {
 
 class Canvas;
 class RenderContext;
+class UITextureCache;
 
 /// The world's UI subsystem, made by the first canvas or event system. In the input phase, right after input
 /// is read, every root canvas follows the screen size and the current event system turns this frame's
@@ -50,7 +51,7 @@ public:
     std::vector<RaycastResult> Raycast(glm::vec2 screenPoint);
 
     /// The textures the UI made for this world's renderer (text, slices).
-    UITextureCache& textures() { return m_textures; }
+    UITextureCache& textures() { return *m_textures; }
 
     /// A safe area set for this world, if any (see Screen).
     const std::optional<Rect>& safeAreaOverride() const { return m_safeArea; }
@@ -63,7 +64,7 @@ public:
 
 private:
     std::vector<Ref<Canvas>> m_canvases;
-    UITextureCache m_textures;
+    std::unique_ptr<UITextureCache> m_textures; // held apart so the public header names no SDL type
     std::optional<Rect> m_safeArea;
     std::optional<float> m_dpi;
     int m_lastInputFrame = -1;

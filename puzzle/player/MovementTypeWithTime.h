@@ -1,7 +1,7 @@
 // MovementTypeWithTime: a queued slide direction and the level time at which it was queued.
 #pragma once
 
-#include "puzzle/player/PlayerMovementType.h"
+#include "core/PlayerMovementType.h"
 
 namespace Kelvo::Trezmo::Player {
 

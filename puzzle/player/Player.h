@@ -5,7 +5,7 @@
 #include "core/List.h"
 #include "core/RefField.h"
 #include "puzzle/level/WorldTile.h"
-#include "puzzle/player/PlayerMovementType.h"
+#include "core/PlayerMovementType.h"
 
 #include <glm/vec3.hpp>
 

@@ -4,8 +4,8 @@
 #include "core/BaseBehaviour.h"
 #include "core/Field.h"
 #include "core/List.h"
+#include "core/PlayerMovementType.h"
 #include "core/RefField.h"
-#include "puzzle/player/PlayerMovementType.h"
 
 #include <glm/vec2.hpp>
 

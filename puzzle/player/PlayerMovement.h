@@ -7,7 +7,7 @@
 #include "core/List.h"
 #include "core/RefField.h"
 #include "puzzle/player/MovementTypeWithTime.h"
-#include "puzzle/player/PlayerMovementType.h"
+#include "core/PlayerMovementType.h"
 
 #include "engine/object/Transform.h"
 #include "engine/physics/LayerMask.h"

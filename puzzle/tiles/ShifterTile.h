@@ -4,7 +4,7 @@
 #include "core/Field.h"
 #include "core/RefField.h"
 #include "puzzle/level/WorldTileType.h"
-#include "puzzle/player/PlayerMovementType.h"
+#include "core/PlayerMovementType.h"
 #include "puzzle/tiles/FillableTile.h"
 
 #include "engine/render/Animator.h"

@@ -1,8 +1,8 @@
 // A headless world with an empty build list and a clean log capture, for the core tests.
 #pragma once
 
-#include "engine/app/World.h"
 #include "engine/base/Log.h"
+#include "engine/loop/World.h"
 #include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Finding components by class: the cached cast against dynamic_cast, set-up before waking, subsystems by type.
-#include "engine/app/World.h"
-#include "engine/object/Behaviour.h"
 #include "engine/base/CachedCast.h"
+#include "engine/loop/World.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Objects.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The order of one frame: hooks, fixed steps, trigger callbacks, routines, end of frame, destruction, scene loads.
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Ref.h"

@@ -1,5 +1,5 @@
 // The world calls per-frame hooks only on components that declare them, wherever in the class tree they do.
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Objects.h"
 

@@ -1,5 +1,5 @@
 // Object lifecycles: Awake after a build, deferred wake of inactive objects, Ref, templates, finding, scene loads.
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Resources.h"

@@ -1,5 +1,5 @@
 // Timed routines and delayed calls: when they resume, and when they are dropped with their owner.
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Objects.h"
 #include "engine/time/Time.h"

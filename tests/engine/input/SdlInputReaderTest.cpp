@@ -1,6 +1,6 @@
 // SDL events to input events: fingers, the mouse in a plain or letterboxed window, keys, text and closing.
-#include "engine/input/SdlInputReader.h"
-#include "engine/render/RenderDevice.h"
+#include "engine/input/detail/SdlInputReader.h"
+#include "engine/render/detail/RenderDevice.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

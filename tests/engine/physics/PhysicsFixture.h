@@ -3,7 +3,7 @@
 
 #include "ContactLog.h"
 
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Objects.h"
 #include "engine/physics/BoxCollider2D.h"

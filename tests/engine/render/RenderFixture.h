@@ -5,8 +5,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Bitmap.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/RenderDevice.h"
+#include "engine/render/detail/RenderContext.h"
+#include "engine/render/detail/RenderDevice.h"
 #include "engine/render/Sprites.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "RenderFixture.h"
 
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/object/Objects.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/Camera.h"

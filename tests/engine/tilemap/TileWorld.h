@@ -1,7 +1,7 @@
 // A headless world holding a grid and a tile map, for the tile map tests.
 #pragma once
 
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/tilemap/Grid.h"
 #include "engine/tilemap/TileBase.h"

@@ -1,5 +1,5 @@
 // Tweens in the running world: targets that die, shortcuts on transforms and colours, real time, frame phase.
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"

@@ -3,10 +3,11 @@
 // at scale 1 over one bar row, must give the same pixels.
 #include "UIFixture.h"
 
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/render/detail/RenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"

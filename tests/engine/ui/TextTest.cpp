@@ -3,7 +3,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/detail/RenderDevice.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/ui/detail/UITextureCache.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine::test {

@@ -7,7 +7,7 @@
 #include "puzzle/level/TilePrefabPairConfigures.h"
 #include "puzzle/level/WorldTile.h"
 #include "puzzle/player/Player.h"
-#include "puzzle/player/PlayerMovementType.h"
+#include "core/PlayerMovementType.h"
 
 #include "engine/host/TestHost.h"
 #include "engine/object/GameObject.h"

@@ -1,7 +1,7 @@
 // Drawing sprites, quads, circles and strips through SDL's renderer.
-#include "engine/render/RenderContext.h"
+#include "engine/render/detail/RenderContext.h"
 
-#include "engine/render/RenderDevice.h"
+#include "engine/render/detail/RenderDevice.h"
 #include "engine/render/Sprite.h"
 
 #include <SDL.h>

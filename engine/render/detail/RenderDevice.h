@@ -3,6 +3,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/Rect.h"
+#include "engine/render/RenderDeviceDef.h"
 
 #include <glm/vec2.hpp>
 
@@ -15,26 +16,6 @@ struct SDL_Surface;
 struct SDL_Window;
 
 namespace engine {
-
-/// How to open a render device.
-struct RenderDeviceDef {
-    /// No window: draw with the software renderer into a surface (tests, scripted runs, benchmarks).
-    bool headless = true;
-    /// The game's picture in pixels (portrait 9:16); everything is drawn in these coordinates.
-    int logicalWidth = 1080;
-    /// See logicalWidth.
-    int logicalHeight = 1920;
-    /// Initial window size (resizable; the picture is letterboxed to keep its aspect).
-    int windowWidth = 540;
-    /// See windowWidth.
-    int windowHeight = 960;
-    /// Headless only: size of the offscreen surface; 0 means the logical size (no bars).
-    int outputWidth = 0;
-    /// See outputWidth.
-    int outputHeight = 0;
-    /// Window title.
-    std::string title = "Trezmo";
-};
 
 /// An open SDL renderer with its window or offscreen surface. One device draws one frame at a time:
 /// BeginFrame, draw through the SDL renderer (see RenderContext), then SaveScreenshot and/or Present.

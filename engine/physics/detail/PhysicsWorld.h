@@ -1,7 +1,7 @@
 // PhysicsWorld: the physics subsystem, a Box2D world stepped in the fixed steps of the frame.
 #pragma once
 
-#include "engine/app/Subsystem.h"
+#include "engine/loop/Subsystem.h"
 #include "engine/object/Ref.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit2D.h"

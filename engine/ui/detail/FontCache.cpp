@@ -1,5 +1,6 @@
 // FontCache: file bytes kept in memory, TTF_Font handles opened from them per size and style.
-#include "engine/ui/FontCache.h"
+#include "engine/ui/detail/FontCache.h"
+#include "engine/ui/Text.h"
 
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
@@ -64,8 +65,8 @@ std::string FontCache::Resolve(const std::string& name) {
 TTF_Font* FontCache::Get(const std::string& requested, int pixelSize, bool bold) {
     Cache& c = TheCache();
     pixelSize = std::clamp(pixelSize, 1, 512);
-    const bool useBoldCut = bold && requested == kDefaultFont;
-    const std::string name = useBoldCut ? kDefaultBoldFont : requested;
+    const bool useBoldCut = bold && requested == Text::kDefaultFont;
+    const std::string name = useBoldCut ? Text::kDefaultBoldFont : requested;
     const bool synthetic = bold && !useBoldCut;
     for (auto it = c.open.begin(); it != c.open.end(); ++it)
         if (it->name == name && it->size == pixelSize && it->bold == synthetic) {

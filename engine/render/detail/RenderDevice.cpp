@@ -1,5 +1,5 @@
 // Opening SDL's renderer on a window or an offscreen surface, letterboxing, and PNG screenshots.
-#include "engine/render/RenderDevice.h"
+#include "engine/render/detail/RenderDevice.h"
 
 #include "engine/base/Log.h"
 #include "engine/render/Sprites.h"

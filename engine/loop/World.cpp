@@ -1,5 +1,5 @@
 // World: the frame loop, object lifecycles, destruction and scene loads.
-#include "engine/app/World.h"
+#include "engine/loop/World.h"
 
 #include "engine/base/CachedCast.h"
 #include "engine/base/Log.h"

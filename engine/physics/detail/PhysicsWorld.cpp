@@ -1,12 +1,12 @@
 // PhysicsWorld: the fixed step (sync, step, write back, deliver), the layer matrix and the queries.
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 
 #include "engine/base/CachedCast.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/LayerContactFilter.h"
+#include "engine/physics/detail/LayerContactFilter.h"
+#include "engine/physics/detail/TriggerContacts.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/TriggerContacts.h"
 
 #include <box2d/b2_collision.h>
 #include <box2d/b2_fixture.h>

@@ -1,5 +1,5 @@
 // TriggerContacts: pair counts from Box2D's contact events, and their delivery to the objects' components.
-#include "engine/physics/TriggerContacts.h"
+#include "engine/physics/detail/TriggerContacts.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"

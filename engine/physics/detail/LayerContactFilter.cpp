@@ -1,5 +1,5 @@
 // LayerContactFilter: the layer matrix as a Box2D contact filter.
-#include "engine/physics/LayerContactFilter.h"
+#include "engine/physics/detail/LayerContactFilter.h"
 
 #include <box2d/b2_fixture.h>
 

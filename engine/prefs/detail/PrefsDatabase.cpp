@@ -1,5 +1,5 @@
 // The SQLite side of the preference store: schema check, reading every row, committed writes.
-#include "engine/prefs/PrefsDatabase.h"
+#include "engine/prefs/detail/PrefsDatabase.h"
 
 #include "engine/base/Log.h"
 

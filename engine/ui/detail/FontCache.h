@@ -13,10 +13,6 @@ namespace engine {
 /// nullptr, and text in it draws nothing.
 class FontCache {
 public:
-    /// The shipped rounded sans-serif.
-    static constexpr const char* kDefaultFont = "fonts/Comfortaa-Regular.ttf";
-    /// Its bold cut.
-    static constexpr const char* kDefaultBoldFont = "fonts/Comfortaa-Bold.ttf";
     /// Most sizes and styles kept open at once.
     static constexpr int kMaxOpenFonts = 48;
 

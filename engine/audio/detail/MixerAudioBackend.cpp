@@ -1,5 +1,5 @@
 // MixerAudioBackend: sounds played on SDL2_mixer channels, one channel per sound.
-#include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/detail/MixerAudioBackend.h"
 
 #include "engine/base/Log.h"
 

@@ -1,5 +1,5 @@
 // SdlInputReader: SDL events to input events, SDL key codes to engine keys.
-#include "engine/input/SdlInputReader.h"
+#include "engine/input/detail/SdlInputReader.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 // World: the running engine. Owns scenes, objects, routines and subsystems, and runs the frame in a fixed order.
 #pragma once
 
-#include "engine/app/Subsystem.h"
+#include "engine/loop/Subsystem.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
@@ -96,26 +96,29 @@ public:
     /// returns false.
     void ForEachObject(const std::function<bool(GameObject&)>& fn);
 
-    /// Starts a build: Awake/OnEnable of objects made until the matching EndBuild wait for it.
-    void BeginBuild() { ++m_buildDepth; }
-    /// Ends a build; at the outermost end, the new active objects wake in creation order.
-    void EndBuild();
-
     // Scenes, for SceneManager.
     bool RequestLoad(int buildIndex, LoadSceneMode mode, const std::shared_ptr<AsyncOperation::State>& op, bool async);
     Scene& activeScene();
     const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return m_scenes; }
     Scene& keptScene() { return *m_keptScene; }
 
-    // Lifecycle plumbing, for GameObject and Behaviour.
+private:
+    // Lifecycle plumbing: objects and components report their changes; game code never calls these.
+    friend class GameObject;
+    friend class Behaviour;
+    friend class Transform;
+    friend class BuildScope;
     void OnComponentAdded(Component& c);
     /// Drops a component from the frame's lists (before it is freed).
     void ForgetComponent(const Component* c);
     void OnActivationChanged(GameObject& go, bool nowActive);
     void OnEnabledChanged(Component& c, bool nowEnabled);
     void MoveToScene(GameObject& go, Scene& scene);
+    /// Starts a build: Awake/OnEnable of objects made until the matching EndBuild wait for it (see BuildScope).
+    void BeginBuild() { ++m_buildDepth; }
+    /// Ends a build; at the outermost end, the new active objects wake in creation order.
+    void EndBuild();
 
-private:
     struct PendingLoad {
         int buildIndex;
         LoadSceneMode mode;

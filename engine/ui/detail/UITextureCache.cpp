@@ -1,5 +1,5 @@
 // UITextureCache: texture lifetime tied to the renderer that made them.
-#include "engine/ui/UITextureCache.h"
+#include "engine/ui/detail/UITextureCache.h"
 
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"

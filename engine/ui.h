@@ -1,0 +1,41 @@
+// The engine's the UI toolkit: the one header that says what engine/ui/ offers game code.
+#pragma once
+
+// The UI toolkit: canvases and scalers, rect transforms, images, texts, buttons, toggles, sliders,
+// input fields, scroll views, masks, the event system and screen facts. Texture and font caches stay in
+// ui/detail/.
+
+#include "engine/ui/BaseEventData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ColorBlock.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ImageGeometry.h"
+#include "engine/ui/InputCaret.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Listeners.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RaycastResult.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/TextLine.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UIDrawState.h"
+#include "engine/ui/UIEventType.h"
+#include "engine/ui/UIScenarioHooks.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/Utf8.h"
