@@ -103,7 +103,8 @@ TEST(TiledLoader, RowsBecomeYUpCellsWithFlipBitsMasked) {
 class TiledOutput : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(TiledCli::Installed()) << "the Tiled editor (`tiled`) is not on PATH; scripts/install-deps installs it";
+        ASSERT_TRUE(TiledCli::Installed())
+            << "the Tiled editor (`tiled`, Debian package tiled) is not on PATH; scripts/install-deps installs it";
         engine::Log::ClearCaptured();
     }
 
