@@ -1,7 +1,9 @@
-# Top-level commands: `make run`, `make test`, `make bench`; plain `make` builds build/trezmo.
+# Top-level commands: `make run`, `make test`, `make bench`, `make install PREFIX=...`, `make package`;
+# plain `make` builds build/trezmo.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+PREFIX ?= /usr/local
 
 # A new build folder is made for Ninja, which shows one progress line on a terminal and a single line when
 # nothing is to be built; a folder made earlier keeps the generator it was made with.
@@ -9,7 +11,7 @@ GENERATOR = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-G Ninja)
 # Make run inside a build folder made for make would print each directory it enters and leaves.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test bench test-sanitize clean
+.PHONY: all deps configure build run test bench install package test-sanitize clean
 
 all: build
 
@@ -30,6 +32,14 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# The game in $(PREFIX)/bin, its data in $(PREFIX)/share/trezmo, a desktop entry and an icon; runs without the build.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+# A tarball of the same tree (build/trezmo-*.tar.gz) that runs from any folder it is unpacked in.
+package: build
+	cd $(BUILD) && cpack -G TGZ
 
 test-sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DTREZMO_SANITIZE=ON"

@@ -58,7 +58,7 @@ void BM_LoadLevel30x50ToAConfiguredGrid(benchmark::State& state) {
     }
     engine::Log::SetConsole(false);
     WriteLevel(dir + "/level_1_0.tmj");
-    engine::World world(engine::WorldConfig{.headless = true, .frameTime = 1.0 / 60.0, .seed = 1});
+    engine::World world(engine::WorldDef{.headless = true, .frameTime = 1.0 / 60.0, .seed = 1});
     engine::PlayerPrefs::Open(dir + "/prefs.sqlite");
     if (engine::LayerMask::NameToLayer("Wall") < 0) engine::LayerMask::SetLayerName(8, "Wall");
     Level::LevelAssets::Register();

@@ -29,7 +29,7 @@ bool IsWall(int n, int x, int y) {
 
 /// A level-sized world: the merged wall collider and the same few moving pieces whatever the map size.
 struct Level {
-    explicit Level(int n) : world(engine::WorldConfig{.headless = true, .frameTime = 0.02, .seed = 1}) {
+    explicit Level(int n) : world(engine::WorldDef{.headless = true, .frameTime = 0.02, .seed = 1}) {
         engine::LayerMask::SetLayerName(kWall, "Wall");
         auto wall = std::make_shared<engine::Tile>();
         wall->colliderType = engine::TileColliderType::Grid;

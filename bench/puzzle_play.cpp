@@ -2,6 +2,7 @@
 // faster than real time): the game's own "GamePlay" scene playing a Tiled map, and the bare puzzle (game
 // manager, level loader, character, physics) on cells with nothing but a renderer and their paint.
 #include "content/BuildList.h"
+#include "content/PuzzlePrefabs.h"
 #include "core/Consts.h"
 #include "core/GlobalData.h"
 #include "core/ObjectPooler.h"
@@ -127,30 +128,10 @@ engine::PrefabPtr LevelTemplate(const Catalogue& catalogue) {
     });
 }
 
-// The character as the game's template makes it: body, trigger box, renderer, trail and the four components.
+// The character from the game's own template: body, trigger box, renderer, trail and the four components.
 P::Player* MakeCharacter() {
-    engine::GameObject* go = engine::CreateGameObject("Player");
-    go->tag = "Player";
-    go->SetLayer(engine::LayerMask::NameToLayer("Player"));
-    auto* body = go->AddComponent<engine::Rigidbody2D>();
-    body->SetGravityScale(0.0f);
-    body->SetFreezeRotation(true);
-    auto* box = go->AddComponent<engine::BoxCollider2D>();
-    box->SetIsTrigger(true);
-    box->SetSize({0.8f, 0.8f});
-    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-    auto* trail = go->AddComponent<engine::TrailRenderer>();
-    auto* player = go->AddComponent<P::Player>();
-    auto* movement = go->AddComponent<P::PlayerMovement>();
-    auto* display = go->AddComponent<P::PlayerDisplay>();
-    player->m_Movement = movement;
-    player->m_Input = go->AddComponent<P::PlayerInput>();
-    player->m_Display = display;
-    movement->m_Rigidbody = body;
-    movement->m_WhatIsWallMask = engine::LayerMask(engine::LayerMask::GetMask("Wall"));
-    display->m_Renderer = renderer;
-    display->m_Trails.Add(engine::Ref<engine::TrailRenderer>(trail));
-    return player;
+    engine::GameObject* go = engine::Instantiate(content::PuzzlePrefabs::Player());
+    return go ? go->GetComponent<P::Player>() : nullptr;
 }
 
 void EnsureLayer(const char* name, int preferred) {

@@ -64,7 +64,7 @@ std::shared_ptr<engine::RuleTile> WallRuleTile() {
 
 void BM_SwapEditorTilesForRuleTiles(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    engine::World world(engine::WorldConfig{.headless = true, .frameTime = 1.0 / 60.0, .seed = 1});
+    engine::World world(engine::WorldDef{.headless = true, .frameTime = 1.0 / 60.0, .seed = 1});
     engine::Tilemap* map = engine::CreateGameObject("Level")->AddComponent<engine::Tilemap>();
     auto editorWall = std::make_shared<engine::Tile>();
     auto floor = std::make_shared<engine::Tile>();

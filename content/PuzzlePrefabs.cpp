@@ -96,7 +96,7 @@ engine::PrefabPtr PuzzlePrefabs::TutorialHand() {
         engine::GameObject& trailObject = P::Child(go, "Trail", {0.0f, 0.4f, 0.0f}); // at the fingertip
         auto* trail = trailObject.AddComponent<engine::ParticleSystem>();
         trail->SetSortingOrder(S::HAND - 1);
-        engine::ParticleSettings& s = trail->settings();
+        engine::ParticleDef& s = trail->settings();
         s.loop = true;
         s.duration = 0.04f;
         s.burstCount = 2;

@@ -1,11 +1,13 @@
 // The engine's the basics: the one header that says what engine/base/ offers game code.
 #pragma once
 
-// The basics every folder uses: the log, settings, the shared random generator, cached casts and
-// the user's data folder.
+// The basics every folder uses: the log, settings, the shared random generator, cached casts, the
+// user's data folder, where the game's data is, and the damped smoothing step.
 
 #include "engine/base/CachedCast.h"
+#include "engine/base/DataPaths.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
+#include "engine/base/SmoothDamp.h"
 #include "engine/base/UserData.h"

@@ -18,7 +18,6 @@
 #include "engine/tilemap/TiledLoader.h"
 #include "engine/tilemap/TiledMap.h"
 #include "engine/tilemap/TiledProperty.h"
-#include "engine/tilemap/TiledTilemap.h"
 #include "engine/tilemap/TiledTileset.h"
 #include "engine/tilemap/Tilemap.h"
 #include "engine/tilemap/TilemapCell.h"

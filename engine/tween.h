@@ -9,7 +9,7 @@
 #include "engine/tween/Keyframe.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/SequenceNode.h"
-#include "engine/tween/ShakeSettings.h"
+#include "engine/tween/ShakeDef.h"
 #include "engine/tween/ShakeTween.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"

@@ -1,6 +1,7 @@
 // PixelPerfectFollowCamera: the pixel-exact size, the critically damped follow and the snap to art pixels.
 #include "feedback/PixelPerfectFollowCamera.h"
 
+#include "engine/base/SmoothDamp.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Screen.h"
@@ -9,33 +10,8 @@
 #include <cmath>
 
 namespace Kelvo::Trezmo {
-namespace {
 
-// One step of critically damped smoothing towards target, arriving in about smoothTime without overshoot.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    // Never pass the target: a step that would cross it lands on it and stops.
-    if ((target - current > 0.0f) == (output > target)) {
-        output = target;
-        velocity = deltaTime > 0.0f ? (output - target) / deltaTime : 0.0f;
-    }
-    return output;
-}
-
-glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime, float deltaTime) {
-    return {SmoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime),
-            SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime),
-            SmoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime)};
-}
-
-} // namespace
+using engine::SmoothDamp;
 
 void PixelPerfectFollowCamera::MakeCameraPixelPerfect() {
     if (m_zoom == 0.0f) m_zoom = 0.01f;

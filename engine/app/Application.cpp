@@ -1,6 +1,7 @@
 // Application: the run's mode, recorded URLs, frame rate and the application's identity.
 #include "engine/app/Application.h"
 
+#include "engine/base/DataPaths.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/base/UserData.h"
@@ -75,7 +76,7 @@ bool Application::quitRequested() { return State().quit; }
 
 bool Application::isHeadless() { return State().headless; }
 
-std::string Application::dataPath() { return TREZMO_ASSET_DIR; }
+std::string Application::dataPath() { return DataPaths::Assets(); }
 
 std::string Application::persistentDataPath() {
     return State().persistentPath.empty() ? UserDataDir() : State().persistentPath;

@@ -27,8 +27,8 @@ std::string CommandLine::Usage() {
            "                                  run a scenario script without a window (virtual clock, 1/60 s frames)\n";
 }
 
-std::optional<RunOptions> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
-    RunOptions o;
+std::optional<RunDef> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    RunDef o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const auto value = [&](std::string& into) {

@@ -8,7 +8,7 @@
 namespace engine {
 
 /// What the command line asks for.
-struct RunOptions {
+struct RunDef {
     bool headless = false;       ///< --headless: no window, virtual clock, run a script
     std::string script;          ///< --script FILE (headless runs need one)
     std::string prefsPath;       ///< --prefs PATH: preference file (headless default: a temporary one)
@@ -22,7 +22,7 @@ struct RunOptions {
 class CommandLine {
 public:
     /// The options, or empty with `error` saying what is wrong.
-    static std::optional<RunOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::optional<RunDef> Parse(const std::vector<std::string>& args, std::string& error);
     /// The usage text.
     static std::string Usage();
 };

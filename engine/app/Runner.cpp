@@ -33,7 +33,7 @@ void ToggleFullscreen(RenderDevice& device) {
 
 } // namespace
 
-int Runner::Run(const RunOptions& options) {
+int Runner::Run(const RunDef& options) {
     if (SceneManager::buildList().empty()) {
         Log::Error("The build list holds no scene; there is nothing to run.");
         return 1;
@@ -41,7 +41,7 @@ int Runner::Run(const RunOptions& options) {
     return options.headless ? RunHeadless(options) : RunWindow(options);
 }
 
-int Runner::RunHeadless(const RunOptions& options) {
+int Runner::RunHeadless(const RunDef& options) {
     TestHostDef def;
     def.screenWidth = options.screenWidth;
     def.screenHeight = options.screenHeight;
@@ -59,10 +59,10 @@ int Runner::RunHeadless(const RunOptions& options) {
     return code;
 }
 
-int Runner::RunWindow(const RunOptions& options) {
+int Runner::RunWindow(const RunDef& options) {
     using Clock = std::chrono::steady_clock;
     Application::BeginRun(false);
-    World world(WorldConfig{.headless = false, .frameTime = 1.0 / 60.0, .seed = options.seed});
+    World world(WorldDef{.headless = false, .frameTime = 1.0 / 60.0, .seed = options.seed});
 
     RenderDeviceDef def;
     def.headless = false;

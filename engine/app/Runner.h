@@ -13,11 +13,11 @@ namespace engine {
 class Runner {
 public:
     /// Runs as the options say; returns the process exit code (headless: the ScenarioRunner's).
-    static int Run(const RunOptions& options);
+    static int Run(const RunDef& options);
 
 private:
-    static int RunWindow(const RunOptions& options);
-    static int RunHeadless(const RunOptions& options);
+    static int RunWindow(const RunDef& options);
+    static int RunHeadless(const RunDef& options);
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 // AudioClip: a sound loaded by name from the built sounds folder, with its length.
 #include "engine/audio/AudioClip.h"
 
+#include "engine/base/DataPaths.h"
 #include "engine/base/Log.h"
 
 #include <cstdint>
@@ -14,14 +15,8 @@ namespace engine {
 
 namespace {
 
-#ifdef TREZMO_SOUND_DIR
-constexpr const char* kDefaultFolder = TREZMO_SOUND_DIR;
-#else
-constexpr const char* kDefaultFolder = "assets/sounds";
-#endif
-
 std::string& Folder() {
-    static std::string folder = kDefaultFolder;
+    static std::string folder = DataPaths::Sounds();
     return folder;
 }
 

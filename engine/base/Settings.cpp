@@ -1,6 +1,7 @@
 // Loading, merging and reading the settings JSON.
 #include "engine/base/Settings.h"
 
+#include "engine/base/DataPaths.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserData.h"
 
@@ -196,7 +197,7 @@ void Settings::Set(const std::string& key, bool value) { Write(key, value); }
 void Settings::Set(const std::string& key, int value) { Write(key, value); }
 void Settings::Set(const std::string& key, double value) { Write(key, value); }
 
-std::string Settings::DefaultsPath() { return std::string(TREZMO_ASSET_DIR) + "/config/settings.json"; }
+std::string Settings::DefaultsPath() { return DataPaths::Assets() + "/config/settings.json"; }
 
 std::string Settings::UserOverridePath() { return (std::filesystem::path(UserDataDir()) / "settings.json").string(); }
 

@@ -46,7 +46,7 @@ TestHost::TestHost(const TestHostDef& def) : m_def(def) {
     m_prefsPath = def.prefsPath.empty() ? (temp / "prefs.sqlite").string() : def.prefsPath;
     PlayerPrefs::Open(m_prefsPath);
 
-    m_world = std::make_unique<World>(WorldConfig{.headless = true, .frameTime = def.frameTime, .seed = def.seed});
+    m_world = std::make_unique<World>(WorldDef{.headless = true, .frameTime = def.frameTime, .seed = def.seed});
     m_input = &m_world->GetSubsystem<InputSystem>();
     m_input->SetScreenSize(screenSize());
     m_world->GetSubsystem<AudioSystem>(); // a headless world records sounds

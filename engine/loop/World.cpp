@@ -18,7 +18,7 @@ World* g_world = nullptr;
 constexpr double kTimeEpsilon = 1e-7;
 } // namespace
 
-World::World(WorldConfig config) : m_config(config) {
+World::World(WorldDef config) : m_config(config) {
     if (g_world) Log::Error("A second world was created while one is running; the newest one is used.");
     g_world = this;
     unsigned seed = config.seed;

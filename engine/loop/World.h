@@ -22,7 +22,7 @@ class Transform;
 class Prefab;
 
 /// How a world runs.
-struct WorldConfig {
+struct WorldDef {
     bool headless = true;               ///< virtual clock, no window
     double frameTime = 1.0 / 60.0;      ///< seconds per frame in headless runs
     unsigned seed = 0;                  ///< seed of engine::Random (0: from the clock unless headless)
@@ -44,7 +44,7 @@ struct WorldConfig {
 /// 11. with a window the application waits to meet the target frame rate; headless, nothing (the clock is virtual).
 class World {
 public:
-    explicit World(WorldConfig config = {});
+    explicit World(WorldDef config = {});
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -64,7 +64,7 @@ public:
     void SetDrawing(bool on) { m_drawing = on; }
     bool drawing() const { return m_drawing; }
 
-    const WorldConfig& config() const { return m_config; }
+    const WorldDef& config() const { return m_config; }
     Clock& clock() { return m_clock; }
     Scheduler& scheduler() { return m_scheduler; }
 
@@ -154,7 +154,7 @@ private:
     void BuildScene(int buildIndex, LoadSceneMode mode);
     Scene* TargetScene();
 
-    WorldConfig m_config;
+    WorldDef m_config;
     Clock m_clock;
     Scheduler m_scheduler;
     std::vector<std::unique_ptr<Subsystem>> m_subsystems;

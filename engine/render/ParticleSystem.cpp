@@ -28,7 +28,7 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::Emit(int count) {
-    const ParticleSettings& s = m_Settings;
+    const ParticleDef& s = m_Settings;
     const glm::vec3 origin = transform().position();
     for (int i = 0; i < count; ++i) {
         const float angle = glm::radians(s.directionDeg + Random::Range(-0.5f, 0.5f) * s.spreadDeg);
@@ -64,7 +64,7 @@ void ParticleSystem::Advance(float dt) {
 }
 
 void ParticleSystem::Draw(RenderContext& context) {
-    const ParticleSettings& s = m_Settings;
+    const ParticleDef& s = m_Settings;
     for (const Particle& p : m_Particles) {
         const float f = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
         const float size = p.size * (1.0f + (s.endSizeFactor - 1.0f) * f);

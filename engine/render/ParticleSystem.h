@@ -17,7 +17,7 @@ enum class ParticleShape { Circle, Quad };
 
 /// How a particle system emits and how its particles change over their life. Ranges are drawn uniformly
 /// from engine::Random for each particle.
-struct ParticleSettings {
+struct ParticleDef {
     int burstCount = 12;                ///< particles per burst
     float minSpeed = 1.0f;              ///< world units per second
     float maxSpeed = 3.0f;
@@ -42,9 +42,9 @@ struct ParticleSettings {
 class ParticleSystem : public Renderer {
 public:
     /// The emission and lifetime settings (change them before Play).
-    ParticleSettings& settings() { return m_Settings; }
+    ParticleDef& settings() { return m_Settings; }
     /// The emission and lifetime settings.
-    const ParticleSettings& settings() const { return m_Settings; }
+    const ParticleDef& settings() const { return m_Settings; }
 
     /// Emits a burst now and keeps playing (repeating bursts when looping).
     void Play();
@@ -75,7 +75,7 @@ private:
         float rotationDeg;
     };
 
-    ParticleSettings m_Settings;
+    ParticleDef m_Settings;
     std::vector<Particle> m_Particles;
     bool m_Playing = false;
     float m_SinceBurst = 0.0f;

@@ -1,6 +1,7 @@
 // The name-keyed sprite cache.
 #include "engine/render/Sprites.h"
 
+#include "engine/base/DataPaths.h"
 #include "engine/base/Log.h"
 
 #include <filesystem>
@@ -10,7 +11,7 @@ namespace engine {
 namespace {
 
 struct SpriteCache {
-    std::string assetDir = TREZMO_ASSET_DIR;
+    std::string assetDir = DataPaths::Assets();
     std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
 };
 

@@ -1,6 +1,7 @@
 // TileAssets: reading tile asset files and keeping one instance per name.
 #include "engine/tilemap/TileAssets.h"
 
+#include "engine/base/DataPaths.h"
 #include "engine/base/Log.h"
 #include "engine/tilemap/RuleOverrideTile.h"
 #include "engine/tilemap/RuleTile.h"
@@ -16,7 +17,7 @@ namespace engine {
 namespace {
 
 struct Registry {
-    std::string directory = std::string(TREZMO_ASSET_DIR) + "/tiles";
+    std::string directory = DataPaths::Assets() + "/tiles";
     std::map<std::string, std::shared_ptr<TileBase>> assets;  // null for a name that failed
     std::map<std::string, TileAssets::Factory> types{
         {"Tile", [] { return std::make_shared<Tile>(); }},

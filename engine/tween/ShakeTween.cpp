@@ -10,7 +10,7 @@
 namespace engine {
 
 ShakeTween::ShakeTween(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
-                       float duration, const ShakeSettings& settings)
+                       float duration, const ShakeDef& settings)
     : m_get(std::move(getter)), m_set(std::move(setter)), m_settings(settings) {
     m_duration = duration;
     m_ease = Ease::Linear;  // the swings themselves carry the motion's shape

@@ -1,7 +1,7 @@
 // ShakeTween: a position shake that swings around its start and comes back to it.
 #pragma once
 
-#include "engine/tween/ShakeSettings.h"
+#include "engine/tween/ShakeDef.h"
 #include "engine/tween/TweenNode.h"
 
 #include <glm/glm.hpp>
@@ -17,7 +17,7 @@ class ShakeTween : public TweenNode {
 public:
     /// A shake of `duration` seconds; bad settings are corrected with a log line.
     ShakeTween(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter, float duration,
-               const ShakeSettings& settings);
+               const ShakeDef& settings);
 
 protected:
     void Startup() override;
@@ -27,7 +27,7 @@ protected:
 private:
     std::function<glm::vec3()> m_get;
     std::function<void(const glm::vec3&)> m_set;
-    ShakeSettings m_settings;
+    ShakeDef m_settings;
     glm::vec3 m_origin{0.f};
     std::vector<glm::vec3> m_points;  // offsets from the origin; the first and last are zero
 };

@@ -38,9 +38,9 @@ public:
                                                    CheckDuration(duration)));
     }
     /// Shakes the position read by `get` around where it is when the shake starts, and puts it back there at the
-    /// end. See ShakeSettings for the parameters; the ease is linear unless set.
+    /// end. See ShakeDef for the parameters; the ease is linear unless set.
     template <class Getter, class Setter>
-    Tween Shake(Getter&& get, Setter&& set, float duration, const ShakeSettings& settings) {
+    Tween Shake(Getter&& get, Setter&& set, float duration, const ShakeDef& settings) {
         return Add(std::make_shared<ShakeTween>(std::function<glm::vec3()>(std::forward<Getter>(get)),
                                                 std::function<void(const glm::vec3&)>(std::forward<Setter>(set)),
                                                 CheckDuration(duration), settings));

@@ -195,7 +195,7 @@ template <TweenLocallyPlaced T>
 Tween TweenShakePosition(T& t, float duration, glm::vec3 strength, int vibrato = 10, float randomness = 90.f,
                          bool snapping = false, bool fadeOut = true) {
     T* p = &t;
-    ShakeSettings s;
+    ShakeDef s;
     s.strength = strength;
     s.vibrato = vibrato;
     s.randomness = randomness;

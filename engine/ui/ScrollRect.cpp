@@ -2,6 +2,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include "engine/base/CachedCast.h"
+#include "engine/base/SmoothDamp.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -11,26 +12,6 @@
 #include <limits>
 
 namespace engine {
-namespace {
-
-// A critically damped spring towards `target` (the familiar game-engine SmoothDamp).
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * dt;
-    const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * e;
-    float out = target + (change + temp) * e;
-    if ((target - current > 0.0f) == (out > target)) {
-        out = target;
-        velocity = dt > 0.0f ? (out - target) / dt : 0.0f;
-    }
-    return out;
-}
-
-} // namespace
 
 void ScrollRect::SetContent(RectTransform* content) { m_content = Ref<RectTransform>(content); }
 

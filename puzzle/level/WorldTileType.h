@@ -1,6 +1,11 @@
-// WorldTileType: the 33 kinds of level cell, numbered as the editor tiles of the level maps.
+// WorldTileType: the 33 kinds of level cell, numbered as the editor tiles of the level maps, and their names.
 #pragma once
 
+// The one definition of the kinds: the game and tools/levelcheck both read this header, so it includes only
+// the standard library (tests/layers keeps it so).
+
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -47,11 +52,60 @@ enum class WorldTileType : int32_t {
 /// Number of kinds (values 0 to 32).
 inline constexpr int WORLD_TILE_TYPE_COUNT = 33;
 
+/// The kinds' names as written in code and in the editor tileset, by value.
+inline constexpr std::array<const char*, WORLD_TILE_TYPE_COUNT> WORLD_TILE_TYPE_NAMES = {
+    "WALL",
+    "STARTING_TILE",
+    "FILLABLE_TILE",
+    "SHIFTER_TOP_RIGHT",
+    "SHIFTER_TOP_LEFT",
+    "SHIFTER_DOWN_RIGHT",
+    "SHIFTER_DOWN_LEFT",
+    "CANNON_FIRE_RIGHT",
+    "CANNON_FIRE_LEFT",
+    "CANNON_FIRE_UP",
+    "CANNON_FIRE_DOWN",
+    "SPIKE",
+    "TELEPORT_VERTICLE_1",
+    "TELEPORT_HORIZONTAL_1",
+    "TELEPORT_VERTICLE_2",
+    "TELEPORT_HORIZONTAL_2",
+    "TELEPORT_VERTICLE_3",
+    "TELEPORT_HORIZONTAL_3",
+    "TELEPORT_VERTICLE_4",
+    "TELEPORT_HORIZONTAL_4",
+    "TELEPORT_VERTICLE_5",
+    "TELEPORT_HORIZONTAL_5",
+    "TELEPORT_VERTICLE_6",
+    "TELEPORT_HORIZONTAL_6",
+    "TELEPORT_VERTICLE_7",
+    "TELEPORT_HORIZONTAL_7",
+    "ROCK_HEAD",
+    "SKULL_FLYING_UP",
+    "SKULL_FLYING_DOWN",
+    "SKULL_FLYING_LEFT",
+    "SKULL_FLYING_RIGHT",
+    "TIMER_WALL",
+    "DEATH_ZONE",
+};
+
 /// The kind's name as written in code and in the editor tileset ("CANNON_FIRE_RIGHT"); "" outside 0 to 32.
-const char* WorldTileTypeName(WorldTileType type);
+constexpr const char* WorldTileTypeName(WorldTileType type) {
+    const auto v = static_cast<int64_t>(type);
+    return v >= 0 && v < WORLD_TILE_TYPE_COUNT ? WORLD_TILE_TYPE_NAMES[static_cast<std::size_t>(v)] : "";
+}
+
 /// The kind of a name as written in code; none for any other text.
-std::optional<WorldTileType> WorldTileTypeFromName(std::string_view name);
+constexpr std::optional<WorldTileType> WorldTileTypeFromName(std::string_view name) {
+    for (int v = 0; v < WORLD_TILE_TYPE_COUNT; ++v)
+        if (name == WORLD_TILE_TYPE_NAMES[static_cast<std::size_t>(v)]) return static_cast<WorldTileType>(v);
+    return std::nullopt;
+}
+
 /// The kind of a value (an editor tile id); none outside 0 to 32.
-std::optional<WorldTileType> WorldTileTypeFromValue(int64_t value);
+constexpr std::optional<WorldTileType> WorldTileTypeFromValue(int64_t value) {
+    if (value < 0 || value >= WORLD_TILE_TYPE_COUNT) return std::nullopt;
+    return static_cast<WorldTileType>(value);
+}
 
 } // namespace Kelvo::Trezmo::Tiles

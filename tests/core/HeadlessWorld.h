@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         engine::SceneManager::ClearBuildList();
         engine::Log::ClearCaptured();
-        m_World = std::make_unique<engine::World>(engine::WorldConfig{.headless = true});
+        m_World = std::make_unique<engine::World>(engine::WorldDef{.headless = true});
     }
     void TearDown() override {
         m_World.reset();

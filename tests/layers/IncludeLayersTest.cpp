@@ -59,7 +59,8 @@ protected:
                               "screens/ScreenManager.h", "feedback/SoundManager.h", "puzzle/player/PlayerMovement.h",
                               "purchases/IAPCoinData.h", "purchases/IAPCoinConfigures.h", "purchases/PaymentCtrl.h",
                               "shooter/Ship.h", "content/Scenes.h", "app/main.cpp", "tools/levelcheck/CellRules.h",
-                              "tests/engine/Fixture.h", "tests/puzzle/Fixture.h", "bench/core.cpp"})
+                              "tests/engine/Fixture.h", "tests/puzzle/Fixture.h", "bench/core.cpp",
+                              "puzzle/level/WorldTileType.h"})
             s_tree->Write(f);
     }
     static void TearDownTestSuite() {
@@ -115,6 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"engine/app/Runner.cpp", "#include <content/Scenes.h>", false},
         IncludeCase{"puzzle/flow/GameManager.cpp", "#include \"content/Scenes.h\"", false},
         IncludeCase{"tools/levelcheck/A.cpp", "#include \"puzzle/player/PlayerMovement.h\"", false},
+        IncludeCase{"tools/levelcheck/A.cpp", "#include \"puzzle/level/WorldTileType.h\"", true},
+        IncludeCase{"puzzle/level/WorldTileType.h", "#include <string_view>", true},
+        IncludeCase{"puzzle/level/WorldTileType.h", "#include <glm/vec2.hpp>", false},
+        IncludeCase{"puzzle/level/WorldTileType.h", "#include \"core/Singleton.h\"", false},
         IncludeCase{"tests/engine/A.cpp", "#include \"puzzle/player/PlayerMovement.h\"", false},
         IncludeCase{"misc/A.cpp", "#include <vector>", false},
         // The engine's back ends.

@@ -32,10 +32,18 @@ const std::map<std::string, std::set<std::string>>& Table() {
     return table;
 }
 
-// Single files a layer may reach in a layer it may not otherwise use: the shop sells the coin packs.
+// Single files a layer may reach in a layer it may not otherwise use: the shop sells the coin packs, and the
+// level checker reads the game's cell kinds.
 const std::map<std::string, std::set<std::string>> kSingleFiles = {
     {"puzzle", {"purchases/IAPCoinConfigures.h", "purchases/IAPCoinData.h"}},
+    {"tools", {"puzzle/level/WorldTileType.h"}},
 };
+
+// Headers shared outside their layer's links: they include the standard library and nothing else.
+const std::set<std::string> kDependencyFree = {"puzzle/level/WorldTileType.h"};
+
+// A standard library header: a bare name such as <vector> or <string_view>.
+bool IsStandard(const std::string& header) { return header.find_first_of("./") == std::string::npos; }
 
 // Layers that may include the engine's back-end headers.
 const std::set<std::string> kDetailUsers = {"engine", "tests/engine", "bench"};
@@ -80,6 +88,10 @@ std::vector<std::string> LayerRules::Layers() {
 std::string LayerRules::Check(const IncludeDirective& include) {
     const std::string from = LayerOf(include.file);
     if (from.empty()) return include.file + " is in a folder with no layer (add it to tests/layers/LayerRules.cpp)";
+
+    if (kDependencyFree.count(include.file) && (include.inTree || !IsStandard(include.target)))
+        return include.file + " is shared outside its layer and includes only the standard library, not " +
+               include.target;
 
     if (!include.inTree) {
         const std::string lib = BackEndOf(include.target);

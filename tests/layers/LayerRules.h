@@ -15,7 +15,9 @@ namespace layers_test {
 ///  - `engine/<folder>/detail/` headers are the engine's own; only the engine, its tests and the benchmarks
 ///    include them, and no public engine header does;
 ///  - SDL, Box2D, SQLite, librsvg, cairo and curl headers are included by no game folder, and SDL, Box2D,
-///    SQLite, librsvg and cairo by no public engine header.
+///    SQLite, librsvg and cairo by no public engine header;
+///  - a header shared outside its layer's links (the cell kinds, read by the level checker) includes only
+///    the standard library.
 class LayerRules {
 public:
     /// The layer a file belongs to ("engine", "tests/engine", "puzzle"...), or "" when it has none.

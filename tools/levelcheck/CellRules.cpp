@@ -1,55 +1,18 @@
 // Names and static behaviour of the cell kinds.
 #include "tools/levelcheck/CellRules.h"
 
-#include <array>
 #include <cctype>
 
 namespace levelcheck {
 namespace {
-
-constexpr std::array<const char*, kCellKindCount> kNames = {
-    "WALL",
-    "STARTING_TILE",
-    "FILLABLE_TILE",
-    "SHIFTER_TOP_RIGHT",
-    "SHIFTER_TOP_LEFT",
-    "SHIFTER_DOWN_RIGHT",
-    "SHIFTER_DOWN_LEFT",
-    "CANNON_FIRE_RIGHT",
-    "CANNON_FIRE_LEFT",
-    "CANNON_FIRE_UP",
-    "CANNON_FIRE_DOWN",
-    "SPIKE",
-    "TELEPORT_VERTICLE_1",
-    "TELEPORT_HORIZONTAL_1",
-    "TELEPORT_VERTICLE_2",
-    "TELEPORT_HORIZONTAL_2",
-    "TELEPORT_VERTICLE_3",
-    "TELEPORT_HORIZONTAL_3",
-    "TELEPORT_VERTICLE_4",
-    "TELEPORT_HORIZONTAL_4",
-    "TELEPORT_VERTICLE_5",
-    "TELEPORT_HORIZONTAL_5",
-    "TELEPORT_VERTICLE_6",
-    "TELEPORT_HORIZONTAL_6",
-    "TELEPORT_VERTICLE_7",
-    "TELEPORT_HORIZONTAL_7",
-    "ROCK_HEAD",
-    "SKULL_FLYING_UP",
-    "SKULL_FLYING_DOWN",
-    "SKULL_FLYING_LEFT",
-    "SKULL_FLYING_RIGHT",
-    "TIMER_WALL",
-    "DEATH_ZONE",
-};
 
 int Value(CellKind kind) { return static_cast<int>(kind); }
 
 } // namespace
 
 const char* CellRules::Name(CellKind kind) {
-    const int v = Value(kind);
-    return v >= 0 && v < kCellKindCount ? kNames[static_cast<size_t>(v)] : "?";
+    const char* name = Kelvo::Trezmo::Tiles::WorldTileTypeName(kind);
+    return *name ? name : "?";
 }
 
 std::string CellRules::LowerName(CellKind kind) {
@@ -59,15 +22,10 @@ std::string CellRules::LowerName(CellKind kind) {
 }
 
 std::optional<CellKind> CellRules::FromName(const std::string& name) {
-    for (int v = 0; v < kCellKindCount; ++v)
-        if (name == kNames[static_cast<size_t>(v)]) return static_cast<CellKind>(v);
-    return std::nullopt;
+    return Kelvo::Trezmo::Tiles::WorldTileTypeFromName(name);
 }
 
-std::optional<CellKind> CellRules::FromId(long long id) {
-    if (id < 0 || id >= kCellKindCount) return std::nullopt;
-    return static_cast<CellKind>(id);
-}
+std::optional<CellKind> CellRules::FromId(long long id) { return Kelvo::Trezmo::Tiles::WorldTileTypeFromValue(id); }
 
 bool CellRules::IsPaintable(CellKind kind) {
     const int v = Value(kind);

@@ -81,7 +81,7 @@ TEST_P(WindowRun, EndsCleanly) {
         engine::CreateGameObject("closer")->AddComponent<Closer>();
     });
     engine::SceneManager::AddToBuildList("Other", [](engine::Scene&) {});
-    EXPECT_EQ(engine::Runner::Run(engine::RunOptions{}), 0);
+    EXPECT_EQ(engine::Runner::Run(engine::RunDef{}), 0);
     EXPECT_EQ(g_updates, GetParam().frames);
     EXPECT_FALSE(engine::Application::isHeadless());
     EXPECT_TRUE(engine::Log::Contains("Scene \"Start\" loaded."));

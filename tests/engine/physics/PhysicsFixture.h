@@ -27,7 +27,7 @@ public:
     void SetUp() override {
         engine::SceneManager::ClearBuildList();
         engine::LayerMask::SetLayerName(kWall, "Wall");
-        world = std::make_unique<engine::World>(engine::WorldConfig{.headless = true, .frameTime = 0.02, .seed = 1});
+        world = std::make_unique<engine::World>(engine::WorldDef{.headless = true, .frameTime = 0.02, .seed = 1});
     }
     void TearDown() override { world.reset(); }
 

@@ -14,7 +14,7 @@ protected:
         GameObject* go = CreateGameObject("Burst");
         go->transform().SetPosition({1.0f, 1.0f, 0.0f});
         m_System = go->AddComponent<ParticleSystem>();
-        ParticleSettings& s = m_System->settings();
+        ParticleDef& s = m_System->settings();
         s.burstCount = 16;
         s.minLifetime = 0.2f;
         s.maxLifetime = 0.3f;

@@ -36,7 +36,7 @@ protected:
     /// Registers an empty object template under a resource path for this test only.
     void RegisterTemplate(const std::string& path, const std::string& name);
 
-    engine::World m_World{engine::WorldConfig{.headless = true, .frameTime = 1.0 / 60.0, .seed = 1}};
+    engine::World m_World{engine::WorldDef{.headless = true, .frameTime = 1.0 / 60.0, .seed = 1}};
     engine::GameObject* m_GridObject = nullptr;
     engine::Grid* m_Grid = nullptr;
     engine::GameObject* m_MapObject = nullptr;

@@ -11,10 +11,10 @@
 
 namespace {
 
-using engine::ShakeSettings;
+using engine::ShakeDef;
 
 // Runs one shake of a point at (3, 4, 5) for its whole length at 60 frames a second; returns every position.
-std::vector<glm::vec3> ShakePath(const ShakeSettings& settings, float duration = 0.3f) {
+std::vector<glm::vec3> ShakePath(const ShakeDef& settings, float duration = 0.3f) {
     engine::TweenManager tweens;
     glm::vec3 p(3.f, 4.f, 5.f);
     tweens.Shake([&] { return p; }, [&](const glm::vec3& v) { p = v; }, duration, settings);
@@ -27,8 +27,8 @@ std::vector<glm::vec3> ShakePath(const ShakeSettings& settings, float duration =
 }
 
 // The camera shake of a landing: pushed away from the wall along x only.
-ShakeSettings LandingShake() {
-    ShakeSettings s;
+ShakeDef LandingShake() {
+    ShakeDef s;
     s.strength = glm::vec3(-0.03f, 0.f, 0.f);
     s.vibrato = 30;
     s.randomness = 0.f;
@@ -60,7 +60,7 @@ TEST(Shake, WithoutRandomnessRepeatsExactlyAndEndsAtTheStart) {
 }
 
 TEST(Shake, FadeOutShrinksTheSwings) {
-    ShakeSettings s = LandingShake();
+    ShakeDef s = LandingShake();
     s.strength = glm::vec3(1.f, 0.f, 0.f);
     s.vibrato = 10;
     auto reach = [](const std::vector<glm::vec3>& path, size_t from, size_t to) {
@@ -77,7 +77,7 @@ TEST(Shake, FadeOutShrinksTheSwings) {
 }
 
 TEST(Shake, RandomnessTurnsSwingsAndFollowsTheSeed) {
-    ShakeSettings s = LandingShake();
+    ShakeDef s = LandingShake();
     s.strength = glm::vec3(1.f, 0.f, 0.f);
     s.randomness = 90.f;
     engine::Random::Seed(42);
@@ -92,7 +92,7 @@ TEST(Shake, RandomnessTurnsSwingsAndFollowsTheSeed) {
 }
 
 TEST(Shake, SnappingWritesWholeNumbers) {
-    ShakeSettings s = LandingShake();
+    ShakeDef s = LandingShake();
     s.strength = glm::vec3(2.f, 2.f, 0.f);
     s.snapping = true;
     for (const glm::vec3& p : ShakePath(s)) {

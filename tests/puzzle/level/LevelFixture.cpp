@@ -6,8 +6,8 @@
 #include "core/Consts.h"
 #include "puzzle/level/LevelAssets.h"
 #include "puzzle/level/LevelPrefabLoader.h"
-#include "puzzle/player/PlayerInput.h"
 #include "puzzle/player/PlayerMovement.h"
+#include "puzzle/player/PlayerThemeConfigures.h"
 
 #include "engine/object/Objects.h"
 #include "engine/object/Resources.h"
@@ -84,23 +84,11 @@ glm::vec3 LevelFixture::Centre(int column, int row) const {
 }
 
 Player::Player* LevelFixture::AddCharacter() {
-    using namespace Kelvo::Trezmo::Player;
-    engine::GameObject* go = engine::CreateGameObject("Player");
-    go->tag = "Player";
-    go->SetLayer(engine::LayerMask::NameToLayer("Player"));
-    auto* body = go->AddComponent<engine::Rigidbody2D>();
-    body->SetGravityScale(0.0f);
-    auto* box = go->AddComponent<engine::BoxCollider2D>();
-    box->SetSize({0.8f, 0.8f});
-    box->SetIsTrigger(true);
-    auto* movement = go->AddComponent<PlayerMovement>();
-    movement->m_Rigidbody = body;
-    movement->m_WhatIsWallMask = engine::LayerMask(engine::LayerMask::GetMask("Wall"));
-    auto* input = go->AddComponent<PlayerInput>();
-    player = go->AddComponent<Kelvo::Trezmo::Player::Player>();
-    player->m_Movement = movement;
-    player->m_Input = input;
+    // The character from the game's own template, showing the default characters.
+    engine::GameObject* go = engine::Instantiate(content::PuzzlePrefabs::Player());
+    player = go->GetComponent<Kelvo::Trezmo::Player::Player>();
     manager->m_Player = player;
+    manager->m_PlayerThemeConfigures = Player::PlayerThemeConfigures::CreateDefault();
 
     Step(); // the character parks itself before its first frame
     player->Configure(manager);

@@ -1,6 +1,7 @@
 // PlayFixture: text maps as level templates and catalogue, the scene's objects and their wiring, and helpers.
 #include "PlayFixture.h"
 
+#include "content/PuzzlePrefabs.h"
 #include "core/Consts.h"
 #include "core/ObjectPooler.h"
 #include "feedback/HandAnimation.h"
@@ -115,35 +116,8 @@ std::vector<std::shared_ptr<engine::Sprite>> ClipSprites(const std::string& clip
     return out;
 }
 
-engine::GameObject* MakeCharacter() {
-    engine::GameObject* go = engine::CreateGameObject("Player");
-    go->tag = "Player";
-    go->SetLayer(engine::LayerMask::NameToLayer("Player"));
-    auto* body = go->AddComponent<engine::Rigidbody2D>();
-    body->SetGravityScale(0.0f);
-    body->SetFreezeRotation(true);
-    auto* box = go->AddComponent<engine::BoxCollider2D>();
-    box->SetIsTrigger(true);
-    box->SetSize({0.8f, 0.8f});
-    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-
-    engine::GameObject* trailObject = engine::CreateGameObject("Trail");
-    trailObject->transform().SetParent(&go->transform(), false);
-    auto* trail = trailObject->AddComponent<engine::TrailRenderer>();
-
-    auto* player = go->AddComponent<P::Player>();
-    auto* movement = go->AddComponent<P::PlayerMovement>();
-    auto* input = go->AddComponent<P::PlayerInput>();
-    auto* display = go->AddComponent<P::PlayerDisplay>();
-    player->m_Movement = movement;
-    player->m_Input = input;
-    player->m_Display = display;
-    movement->m_Rigidbody = body;
-    movement->m_WhatIsWallMask = engine::LayerMask(engine::LayerMask::GetMask("Wall"));
-    display->m_Renderer = renderer;
-    display->m_Trails.Add(engine::Ref<engine::TrailRenderer>(trail));
-    return go;
-}
+// The character from the game's own template, as every level scene makes it.
+engine::GameObject* MakeCharacter() { return engine::Instantiate(content::PuzzlePrefabs::Player()); }
 
 } // namespace
 

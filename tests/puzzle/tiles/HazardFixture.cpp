@@ -4,10 +4,11 @@
 #include "HazardTemplates.h"
 
 #include "content/CellPrefabs.h"
+#include "content/PuzzlePrefabs.h"
 #include "core/Consts.h"
 #include "puzzle/level/TilePrefabPairConfigures.h"
 
-#include "puzzle/player/PlayerInput.h"
+#include "puzzle/player/PlayerThemeConfigures.h"
 
 #include "engine/base/Log.h"
 #include "engine/object/Objects.h"
@@ -162,28 +163,16 @@ glm::vec2 HazardFixture::Centre(int column, int row) const {
 }
 
 Kelvo::Trezmo::Player::Player* HazardFixture::AddCharacter(int column, int row) {
-    using namespace Kelvo::Trezmo::Player;
-    engine::GameObject* go = engine::CreateGameObject("Player");
-    go->tag = "Player";
-    go->SetLayer(engine::LayerMask::NameToLayer("Player"));
-    auto* body = go->AddComponent<engine::Rigidbody2D>();
-    body->SetGravityScale(0.0f);
-    auto* box = go->AddComponent<engine::BoxCollider2D>();
-    box->SetSize({0.8f, 0.8f});
-    box->SetIsTrigger(true);
-    auto* movement = go->AddComponent<PlayerMovement>();
-    movement->m_Rigidbody = body;
-    movement->m_WhatIsWallMask = engine::LayerMask(WallMask());
-    auto* input = go->AddComponent<PlayerInput>();
-    player = go->AddComponent<Player>();
-    player->m_Movement = movement;
-    player->m_Input = input;
+    // The character from the game's own template.
+    engine::GameObject* go = engine::Instantiate(content::PuzzlePrefabs::Player());
+    player = go->GetComponent<Kelvo::Trezmo::Player::Player>();
 
     engine::GameObject* managerObject = engine::CreateGameObject("GameManager");
     manager = managerObject->AddComponent<Kelvo::Trezmo::GameManager>();
     manager->SetEnabled(false); // the state routines would drive screens the fixture does not have
     manager->m_LevelLoader = loader;
     manager->m_Player = player;
+    manager->m_PlayerThemeConfigures = Kelvo::Trezmo::Player::PlayerThemeConfigures::CreateDefault();
 
     Step(); // the character parks itself before its first frame
     player->Configure(manager);

@@ -25,7 +25,7 @@ TEST(ShifterTile, EachKindSendsEachIncomingDirectionItsOwnWay) {
         {WorldTileType::SHIFTER_DOWN_LEFT, {P::UP, P::RIGHT, P::UP, P::UP, P::UP}},
         {WorldTileType::FILLABLE_TILE, {P::NONE, P::NONE, P::NONE, P::NONE, P::NONE}},
     };
-    engine::World world(engine::WorldConfig{.headless = true});
+    engine::World world(engine::WorldDef{.headless = true});
     auto* shifter = engine::CreateGameObject("Shifter")->AddComponent<ShifterTile>();
     for (const Case& c : cases) {
         shifter->m_Type = c.type;

@@ -1,4 +1,4 @@
-// ShakeSettings: how a position shake moves (strength, vibrato, randomness, snapping, fade out).
+// ShakeDef: how a position shake moves (strength, vibrato, randomness, snapping, fade out).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -8,7 +8,7 @@ namespace engine {
 /// The shape of a position shake. The shake swings `vibrato` times a second, alternately to each side of the
 /// start position, each swing `strength` far per axis (shrinking to nothing by the end with `fadeOut`), and
 /// returns exactly to the start at its end.
-struct ShakeSettings {
+struct ShakeDef {
     /// Reach of a swing along each axis (world units); the sign picks the side of the first swing.
     glm::vec3 strength{1.f, 1.f, 0.f};
     /// Swings per second.
