@@ -24,8 +24,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The game with a local payment centre on a free loopback port, stopped when the game ends.
 run: build
-	@./$(BUILD)/trezmo
+	@scripts/run-with-paycentre $(BUILD)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -4,7 +4,8 @@
 namespace content {
 
 /// Runs the start-up registration (GameSetup), then puts the game's scenes into engine::SceneManager's build
-/// list: "Home" first, then "GamePlay" and "Global".
+/// list in its fixed order: 0 "Home", 1 "ShooterMenu", 2..7 "level1".."level6", 8 "levelInfinite",
+/// 9 "ShooterSplash", then "GamePlay", "Global" and "TopUp".
 void RegisterBuildList();
 
 } // namespace content

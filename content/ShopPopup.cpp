@@ -2,6 +2,7 @@
 #include "content/ShopPopup.h"
 
 #include "content/PopupParts.h"
+#include "content/TopUpHandOver.h"
 #include "puzzle/player/PlayerThemeConfigures.h"
 #include "puzzle/ui/GUIShop.h"
 #include "puzzle/ui/GUIShopGridLayout.h"
@@ -40,7 +41,10 @@ const engine::PrefabPtr& CoinItemTemplate() {
         engine::Text* price = nullptr;
         P::PillButton("BuyCoinButton", rect, kRight, {240.0f, 100.0f}, {-140.0f, 0.0f}, P::PILL_ON, "", 48,
                       [ref = engine::Ref<GUIShop_CoinItem>(item)] {
-                          if (ref) ref->Buy();
+                          if (!ref) return;
+                          ref->Buy();
+                          // The pack is sold by the top-up: it opens on this pack's confirmation panel.
+                          TopUpHandOver::OpenOnPack(TopUpHandOver::PackOfProduct(ref->productId()), "GamePlay");
                       },
                       &price);
         item->m_ButtonBuyText = price;

@@ -4,6 +4,8 @@
 #include "content/PopupParts.h"
 #include "content/SettingsPopup.h"
 #include "content/ShopPopup.h"
+#include "content/ShopReopen.h"
+#include "content/TopUpHandOver.h"
 #include "puzzle/player/PlayerThemeConfigures.h"
 #include "puzzle/ui/GUIShop.h"
 #include "puzzle/ui/GUISettings.h"
@@ -55,6 +57,9 @@ void ShopSettingsUI::Build(engine::Transform* canvas, GameDisplay* display,
     if (!display) return;
     display->m_Shop = shop;
     display->m_Settings = settings;
+    // Back from the top-up the shop opens again, with the balance it left.
+    if (TopUpHandOver::TakeReopenShop())
+        display->gameObject().AddComponent<ShopReopen>()->display = engine::Ref<GameDisplay>(display);
     // The level starts under the display's black fade; the buttons and popups go beneath it too.
     if (!display->m_Transition) return;
     engine::Transform* fade = BranchUnder(canvas, &display->m_Transition->transform());

@@ -12,3 +12,4 @@
 #include "engine/host/ScenarioRunner.h"
 #include "engine/host/StateProviders.h"
 #include "engine/host/TestHost.h"
+#include "engine/host/WebDumps.h"

@@ -5,4 +5,5 @@
 // it stays in prefs/detail/.
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "engine/prefs/PrefValue.h"

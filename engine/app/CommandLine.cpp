@@ -22,9 +22,10 @@ bool ReadScreen(const std::string& text, int& w, int& h) {
 } // namespace
 
 std::string CommandLine::Usage() {
-    return "usage: trezmo                     open the game in a window\n"
-           "       trezmo --headless --script FILE [--prefs PATH] [--seed N] [--screen WxH]\n"
-           "                                  run a scenario script without a window (virtual clock, 1/60 s frames)\n";
+    return "usage: trezmo [--settings FILE]   open the game in a window\n"
+           "       trezmo --headless --script FILE [--prefs PATH] [--seed N] [--screen WxH] [--settings FILE]\n"
+           "                                  run a scenario script without a window (virtual clock, 1/60 s frames)\n"
+           "       --settings FILE            settings over the shipped defaults, instead of the user's own file\n";
 }
 
 std::optional<RunDef> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -48,6 +49,8 @@ std::optional<RunDef> CommandLine::Parse(const std::vector<std::string>& args, s
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--prefs") {
             if (!value(o.prefsPath)) return std::nullopt;
+        } else if (a == "--settings") {
+            if (!value(o.settingsPath)) return std::nullopt;
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             if (!ReadNumber(v, o.seed)) {

@@ -3,6 +3,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 #include "engine/host/ScenarioRunner.h"
 #include "engine/host/TestHost.h"
 #include "engine/input/Input.h"
@@ -48,6 +49,8 @@ int Runner::RunHeadless(const RunDef& options) {
     def.seed = options.seed;
     def.prefsPath = options.prefsPath;
     TestHost host(def);
+    // The host reads the shipped defaults only; a given file (a local payment centre's) goes over them.
+    if (!options.settingsPath.empty()) Settings::Load(Settings::DefaultsPath(), options.settingsPath);
     if (!host.LoadScene(0)) return ScenarioRunner::kFailed;
     ScenarioRunner runner(host, std::cout, std::cerr);
     const int code = runner.RunFile(options.script);
@@ -62,6 +65,7 @@ int Runner::RunHeadless(const RunDef& options) {
 int Runner::RunWindow(const RunDef& options) {
     using Clock = std::chrono::steady_clock;
     Application::BeginRun(false);
+    if (!options.settingsPath.empty()) Settings::Load(Settings::DefaultsPath(), options.settingsPath);
     World world(WorldDef{.headless = false, .frameTime = 1.0 / 60.0, .seed = options.seed});
 
     RenderDeviceDef def;

@@ -64,11 +64,11 @@ std::string DataPaths::Find(const std::string& executableDir, const char* assets
     std::error_code ec;
     if (!executableDir.empty()) {
         fs::path dir = fs::path(executableDir).lexically_normal();
-        if (dir.has_filename() == false) dir = dir.parent_path(); // SDL ends the folder with a slash
+        if (!dir.has_filename()) dir = dir.parent_path(); // SDL ends the folder with a slash
         fs::path up = dir;
         for (int level = 0; level <= 3; ++level) {
-            if (fs::is_regular_file(up / kDevelopmentFile, ec) && ReadDevelopmentFile(up / kDevelopmentFile, assets, sounds))
-                return "development file";
+            const fs::path file = up / kDevelopmentFile;
+            if (fs::is_regular_file(file, ec) && ReadDevelopmentFile(file, assets, sounds)) return "development file";
             if (!up.has_parent_path() || up.parent_path() == up) break;
             up = up.parent_path();
         }

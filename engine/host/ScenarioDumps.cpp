@@ -9,6 +9,8 @@
 #include "engine/loop/World.h"
 #include "engine/object/Objects.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 
 #include <charconv>
@@ -79,6 +81,8 @@ nlohmann::ordered_json ScenarioDumps::Object(const std::string& name) {
     out["tag"] = go->tag;
     const glm::vec3 p = go->transform().position();
     out["position"] = {{"x", Number(p.x)}, {"y", Number(p.y)}, {"z", Number(p.z)}};
+    // A world sprite's picture, so scripts can see which skin or frame an object shows.
+    if (const SpriteRenderer* r = go->GetComponent<SpriteRenderer>()) out["sprite"] = r->sprite() ? r->sprite()->name() : "";
     ObjectProviders::Fill(*go, out);
     return out;
 }

@@ -5,8 +5,11 @@
 #include "engine/host/DumpPath.h"
 #include "engine/host/ScenarioDumps.h"
 #include "engine/host/ScenarioLine.h"
+#include "engine/host/WebDumps.h"
 #include "engine/host/TestHost.h"
+#include "engine/input/InputInjector.h"
 #include "engine/input/SwipeDirection.h"
+#include "engine/net/WebView.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 
@@ -54,6 +57,8 @@ int ScenarioRunner::Run(std::istream& script, const std::string& name) {
     m_name = name;
     m_sawDump = false;
     m_lastDump = nullptr;
+    m_parseFingers.clear();
+    m_fingerAt.clear();
     std::vector<Command> commands;
     std::string text;
     m_parseLine = 0;
@@ -97,8 +102,10 @@ bool ScenarioRunner::Parse(const ScenarioLine& line, Command& out) {
         {"wait", &ScenarioRunner::ParseWait},   {"swipe", &ScenarioRunner::ParseSwipe},
         {"drag", &ScenarioRunner::ParseDrag},   {"tap", &ScenarioRunner::ParseTap},
         {"click", &ScenarioRunner::ParseClick}, {"key", &ScenarioRunner::ParseKey},
+        {"touch", &ScenarioRunner::ParseTouch},
         {"pref", &ScenarioRunner::ParsePref},   {"dump", &ScenarioRunner::ParseDump},
         {"shot", &ScenarioRunner::ParseShot},   {"expect", &ScenarioRunner::ParseExpect},
+        {"web", &ScenarioRunner::ParseWeb},
     };
     for (const auto& [name, parser] : parsers)
         if (line.word(0) == name) return (this->*parser)(line, out);
@@ -209,6 +216,49 @@ bool ScenarioRunner::ParseKey(const ScenarioLine& line, Command& out) {
     return true;
 }
 
+bool ScenarioRunner::ParseTouch(const ScenarioLine& line, Command& out) {
+    const std::string& verb = line.word(1);
+    const bool up = verb == "up";
+    if (!up && verb != "down" && verb != "move") return Bad("bad touch command \"" + verb + "\" (down, move or up)");
+    const size_t coordinates = up ? 0 : 2;
+    const char* usage = up ? "touch up [FINGER]" : "touch down|move X Y [FINGER]";
+    if (line.size() - 2 < coordinates) return Bad(std::string("missing argument: ") + usage);
+    if (line.size() - 2 > coordinates + 1) return Bad(std::string("too many arguments: ") + usage);
+    float v[2] = {0.0f, 0.0f};
+    for (size_t i = 0; i < coordinates; ++i) {
+        const auto n = ScenarioLine::Number(line.word(i + 2));
+        if (!n) return Bad("bad coordinate \"" + line.word(i + 2) + "\"");
+        v[i] = static_cast<float>(*n);
+    }
+    int finger = 0;
+    if (line.size() - 2 == coordinates + 1) {
+        const auto f = ScenarioLine::Int(line.word(coordinates + 2));
+        if (!f || *f < 0 || *f > 9) return Bad("bad finger \"" + line.word(coordinates + 2) + "\" (0 to 9)");
+        finger = *f;
+    }
+    // Fingers are followed in script order, so a move or lift of a finger that is not down is a bad line.
+    const bool down = m_parseFingers.count(finger) > 0;
+    if (verb == "down" && down) return Bad("finger " + std::to_string(finger) + " is already down");
+    if (verb != "down" && !down) return Bad("finger " + std::to_string(finger) + " is not down");
+    if (verb == "down") m_parseFingers.insert(finger);
+    if (up) m_parseFingers.erase(finger);
+    const glm::vec2 at{v[0], v[1]};
+    out.run = [this, verb, at, finger]() {
+        if (verb == "down") {
+            InputInjector::TouchDown(at, finger);
+            m_fingerAt[finger] = at;
+        } else if (verb == "move") {
+            InputInjector::TouchMove(at, finger);
+            m_fingerAt[finger] = at;
+        } else {
+            InputInjector::TouchUp(m_fingerAt[finger], finger);
+            m_fingerAt.erase(finger);
+        }
+        return true;
+    };
+    return true;
+}
+
 bool ScenarioRunner::ParsePref(const ScenarioLine& line, Command& out) {
     const std::string& verb = line.word(1);
     if (verb == "clear") {
@@ -269,7 +319,7 @@ bool ScenarioRunner::ParsePref(const ScenarioLine& line, Command& out) {
 
 bool ScenarioRunner::ParseDump(const ScenarioLine& line, Command& out) {
     const std::string& what = line.word(1);
-    if (what.empty()) return Bad("missing argument: dump prefs|state|log|audio|object NAME");
+    if (what.empty()) return Bad("missing argument: dump prefs|state|log|audio|web|http|object NAME");
     if (what == "object") {
         const std::string name = line.Rest(2);
         if (name.empty()) return Bad("missing argument: dump object NAME");
@@ -278,13 +328,15 @@ bool ScenarioRunner::ParseDump(const ScenarioLine& line, Command& out) {
             return true;
         };
     } else {
-        if (!Arguments(line, 1, "dump prefs|state|log|audio|object NAME")) return false;
+        if (!Arguments(line, 1, "dump prefs|state|log|audio|web|http|object NAME")) return false;
         nlohmann::ordered_json (*make)() = nullptr;
         if (what == "prefs") make = &ScenarioDumps::Prefs;
         else if (what == "state") make = &ScenarioDumps::State;
         else if (what == "log") make = &ScenarioDumps::Log;
         else if (what == "audio") make = &ScenarioDumps::Audio;
-        else return Bad("bad dump \"" + what + "\" (prefs, state, log, audio or object NAME)");
+        else if (what == "web") make = &WebDumps::Web;
+        else if (what == "http") make = &WebDumps::Http;
+        else return Bad("bad dump \"" + what + "\" (prefs, state, log, audio, web, http or object NAME)");
         out.run = [this, make] {
             Print(make());
             return true;
@@ -305,17 +357,44 @@ bool ScenarioRunner::ParseShot(const ScenarioLine& line, Command& out) {
     return true;
 }
 
+bool ScenarioRunner::ParseWeb(const ScenarioLine& line, Command& out) {
+    if (line.word(1) != "click") return Bad("bad web command \"" + line.word(1) + "\" (web click TEXT)");
+    const std::string text = line.Rest(2);
+    if (text.empty()) return Bad("missing argument: web click TEXT");
+    out.run = [this, text, l = out.line] {
+        WebView* view = WebView::Current();
+        if (!view) return Fail(l, "web click \"" + text + "\": no web view is open");
+        if (view->Click(text)) return true;
+        std::string offered;
+        for (const std::string& c : view->clickables()) offered += (offered.empty() ? "\"" : ", \"") + c + "\"";
+        return Fail(l, "web click \"" + text + "\": nothing with that text on " + view->url() + " (" +
+                           (view->loading() ? "still loading" : offered.empty() ? "nothing to click" : offered) + ")");
+    };
+    return true;
+}
+
 bool ScenarioRunner::ParseExpect(const ScenarioLine& line, Command& out) {
-    if (line.size() < 4 || line.word(2) != "==") return Bad("missing argument: expect PATH == VALUE");
+    const std::string& op = line.word(2);
+    if (line.size() < 4 || (op != "==" && op != ">=" && op != "<="))
+        return Bad("missing argument: expect PATH == VALUE (or >=, <= with a number)");
     if (!m_sawDump) return Bad("expect before any dump");
     const std::string path = line.word(1);
     const std::string text = line.Rest(3);
     const nlohmann::ordered_json expected = DumpPath::ParseValue(text);
-    out.run = [this, path, text, expected, l = out.line] {
+    if (op != "==" && !expected.is_number()) return Bad("expect " + path + " " + op + " needs a number, not " + text);
+    out.run = [this, path, op, text, expected, l = out.line] {
+        const std::string what = "expect " + path + " " + op + " " + text;
         const nlohmann::ordered_json* actual = DumpPath::Find(m_lastDump, path);
-        if (!actual) return Fail(l, "expect " + path + " == " + text + " failed: the last dump has no " + path);
-        if (DumpPath::Matches(*actual, expected)) return true;
-        return Fail(l, "expect " + path + " == " + text + " failed: it is " + actual->dump());
+        if (!actual) return Fail(l, what + " failed: the last dump has no " + path);
+        if (op == "==") {
+            if (DumpPath::Matches(*actual, expected)) return true;
+        } else if (actual->is_number()) {
+            // Bounds for values a run may vary within (a count drawn at random): compared as numbers.
+            const double a = actual->get<double>();
+            const double e = expected.get<double>();
+            if (op == ">=" ? a >= e : a <= e) return true;
+        }
+        return Fail(l, what + " failed: it is " + actual->dump());
     };
     return true;
 }

@@ -4,7 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <glm/vec2.hpp>
+
 #include <iosfwd>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,13 +24,19 @@ class TestHost;
 ///     swipe left|right|up|down                120 px over 4 frames from the screen centre, then release
 ///     drag X0 Y0 X1 Y1 FRAMES                 touch drag in screen pixels (origin bottom-left)
 ///     tap X Y  |  click NAME  |  key NAME     a tap; press the UI button named NAME; a key press
+///     touch down X Y [FINGER]                 a finger (0 unless given, up to 9) goes down and stays down
+///     touch move X Y [FINGER]  |  touch up [FINGER]   the held finger moves, or is lifted where it last was
 ///     pref set KEY int|float|string VALUE     also `pref delete KEY` and `pref clear`
 ///     dump prefs|state|log|audio|object NAME  one JSON line on the output
+///     dump web  |  dump http                  the open web view (url, title, text...); the HTTP exchanges sent
+///     web click TEXT                          follow the link, or submit the form of the button, with that text
 ///     shot FILE.png                           screenshot of the current frame
 ///     expect PATH == VALUE                    compare a dotted path of the last dump with a JSON literal or bare text
+///     expect PATH >= NUMBER | PATH <= NUMBER  bound a number of the last dump
 ///
 /// Blank lines and lines starting with '#' are skipped. Exit codes: 0 when every command ran; 1 when an expect
-/// failed or a command could not do its work (nothing answered a click, a screenshot was not written); 2 for
+/// failed or a command could not do its work (nothing answered a click, no web view or nothing with that text
+/// to click, a screenshot was not written); 2 for
 /// a bad line (unknown command, bad number, missing or extra argument, unknown scene or key, an expect before
 /// any dump), reported with its line number before anything runs. Messages go to the error stream.
 class ScenarioRunner {
@@ -67,10 +77,12 @@ private:
     bool ParseTap(const ScenarioLine& line, Command& out);
     bool ParseClick(const ScenarioLine& line, Command& out);
     bool ParseKey(const ScenarioLine& line, Command& out);
+    bool ParseTouch(const ScenarioLine& line, Command& out);
     bool ParsePref(const ScenarioLine& line, Command& out);
     bool ParseDump(const ScenarioLine& line, Command& out);
     bool ParseShot(const ScenarioLine& line, Command& out);
     bool ParseExpect(const ScenarioLine& line, Command& out);
+    bool ParseWeb(const ScenarioLine& line, Command& out);
 
     bool Bad(const std::string& reason);
     bool Fail(int line, const std::string& reason);
@@ -83,6 +95,8 @@ private:
     std::string m_name;
     int m_parseLine = 0;
     bool m_sawDump = false;
+    std::set<int> m_parseFingers;        // fingers down at the line being checked
+    std::map<int, glm::vec2> m_fingerAt; // where each held finger is while the script runs
     nlohmann::ordered_json m_lastDump;
 };
 

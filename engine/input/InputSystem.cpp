@@ -56,7 +56,8 @@ void InputSystem::ReadInput() {
                 return;
             }
             if (list[i].type == InputEvent::Type::KeyDown)
-                if (auto dir = ArrowSwipe(list[i].key); dir && !held && m_state.key(list[i].key)) m_keySwipe.Queue(*dir);
+                if (auto dir = ArrowSwipe(list[i].key); dir && m_arrowKeysSwipe && !held && m_state.key(list[i].key))
+                    m_keySwipe.Queue(*dir);
         }
     };
     apply(events);

@@ -37,6 +37,10 @@ public:
     void SetScreenSize(glm::vec2 size) { m_screenSize = size; }
     /// See SetScreenSize.
     glm::vec2 screenSize() const { return m_screenSize; }
+    /// Whether arrow-key presses queue swipes (on unless a game that steers with the arrows turns it off).
+    void SetArrowKeysSwipe(bool on) { m_arrowKeysSwipe = on; }
+    /// See SetArrowKeysSwipe.
+    bool arrowKeysSwipe() const { return m_arrowKeysSwipe; }
     /// Queues an event for the next ReadInput.
     void Inject(const InputEvent& event) { m_injected.push_back(event); }
     /// This frame's input.
@@ -53,6 +57,7 @@ private:
     std::vector<InputEvent> m_carried;
     glm::vec2 m_screenSize{1080.0f, 1920.0f};
     bool m_readsSdl = false;
+    bool m_arrowKeysSwipe = true;
 };
 
 } // namespace engine

@@ -288,7 +288,7 @@ void World::KeepAcrossLoads(GameObject* object) {
 void World::RequestDestroy(GameObject* object) {
     if (!object || object->m_destroyRequested) return;
     object->m_destroyRequested = true;
-    m_destroyQueue.push_back(object);
+    m_destroyQueue.emplace_back(object, object->lifeToken());
 }
 
 void World::RequestDestroy(Component* component) {
@@ -298,7 +298,7 @@ void World::RequestDestroy(Component* component) {
         return;
     }
     component->m_destroyRequested = true;
-    m_destroyQueue.push_back(component);
+    m_destroyQueue.emplace_back(component, component->lifeToken());
 }
 
 void World::RequestDestroyAfter(GameObject* object, float delay) {
@@ -313,9 +313,10 @@ void World::CollectTree(GameObject& go, std::vector<GameObject*>& out) {
 
 void World::ProcessDestroys() {
     while (!m_destroyQueue.empty()) {
+        // Each request carries its target's life token from the moment it was made: a request made while a
+        // scene is torn down (a trigger exit destroying a bullet) may name an object that teardown frees first.
         std::vector<std::pair<Object*, std::shared_ptr<LifeToken>>> batch;
-        for (Object* o : m_destroyQueue) batch.emplace_back(o, o->lifeToken());
-        m_destroyQueue.clear();
+        batch.swap(m_destroyQueue);
         for (auto& [o, life] : batch) {
             if (!life->alive || o->m_dying) continue;
             if (auto* go = CachedCast<GameObject>(o)) {

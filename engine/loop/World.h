@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -166,7 +167,7 @@ private:
     std::vector<Component*> m_lateUpdaters;
     std::vector<Component*> m_startQueue;
     std::vector<GameObject*> m_pendingWake;
-    std::vector<Object*> m_destroyQueue;
+    std::vector<std::pair<Object*, std::shared_ptr<LifeToken>>> m_destroyQueue; // with each target's life token
     std::vector<TimedDestroy> m_timedDestroys;
     std::vector<std::unique_ptr<Scene>> m_scenes;
     std::unique_ptr<Scene> m_keptScene;

@@ -158,6 +158,22 @@ void PlayerPrefs::DeleteAll() {
     s.values.clear();
 }
 
+bool PlayerPrefs::Commit(const PrefsBatch& batch) {
+    Store& s = TheStore();
+    auto lock = Use(s);
+    std::string reason;
+    bool saved = true;
+    if (s.db.isOpen() && !batch.empty() && !(saved = s.db.WriteBatch(batch, reason)))
+        Log::Errorf("PlayerPrefs: cannot save {} changes together to {} ({})", batch.changes().size(), s.path, reason);
+    for (const PrefsBatch::Change& change : batch.changes()) {
+        if (change.value)
+            s.values[change.key] = *change.value;
+        else
+            s.values.erase(change.key);
+    }
+    return saved;
+}
+
 void PlayerPrefs::Save() {
     Store& s = TheStore();
     auto lock = Use(s);

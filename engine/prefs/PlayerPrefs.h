@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/prefs/PrefValue.h"
+#include "engine/prefs/PrefsBatch.h"
 
 #include <cstdint>
 #include <string>
@@ -34,6 +35,9 @@ public:
     static void DeleteKey(const std::string& key);
     /// Removes every key.
     static void DeleteAll();
+    /// Applies the batch's changes together: the file gets all of them in one transaction or, when it refuses
+    /// (logged), none; the memory copy takes them either way, as single writes do. False when the file refused.
+    static bool Commit(const PrefsBatch& batch);
     /// Writes everything to the main file at once (writes are already committed; this folds the log in).
     static void Save();
 

@@ -38,9 +38,16 @@ struct NodeEffects {
     }
 };
 
+// True when the element vouches for drawing inside its rectangle and that rectangle misses `visible`.
+bool CulledBranch(Transform& t, const Rect& visible) {
+    auto* rt = CachedCast<RectTransform>(&t);
+    return rt && rt->cullsBranch() && !rt->worldRect().Overlaps(visible);
+}
+
 void DrawNode(Transform& t, RenderContext& ctx, UIDrawState state) {
     GameObject& go = t.gameObject();
     if (!go.activeInHierarchy()) return;
+    if (CulledBranch(t, state.clip)) return;
     const NodeEffects fx(go, state.alpha, true);
     state.alpha = fx.alpha;
     auto* rt = fx.masked ? CachedCast<RectTransform>(&t) : nullptr;
@@ -65,6 +72,8 @@ struct RaycastWalk {
     void Visit(Transform& t, bool blocks) {
         GameObject& go = t.gameObject();
         if (!go.activeInHierarchy()) return;
+        if (auto* own = CachedCast<RectTransform>(&t); own && own->cullsBranch() && !own->ContainsWorldPoint(point))
+            return;
         const NodeEffects fx(go, 1.0f, blocks);
         blocks = fx.blocks;
         auto* rt = fx.masked ? CachedCast<RectTransform>(&t) : nullptr;

@@ -70,7 +70,9 @@ void Image::DrawSimple(RenderContext& ctx, const Color& color) {
     const float rotation = rt->rotation();
     if (std::abs(std::fmod(rotation, 360.0f)) < 0.01f) {
         const Rect r = AspectRect(rt->worldRect());
-        if (m_sprite) ctx.DrawSpriteScreen(*m_sprite, r, color);
+        // A negative scale mirrors the picture (a road piece turned upside down), as it does for sprites.
+        const glm::vec3 s = rt->lossyScale();
+        if (m_sprite) ctx.DrawSpriteScreen(*m_sprite, r, color, 0.0f, {0.5f, 0.5f}, s.x < 0.0f, s.y < 0.0f);
         else ImageGeometry::FillRect(ctx, r, color);
         return;
     }

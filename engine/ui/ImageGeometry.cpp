@@ -123,8 +123,10 @@ UITextureCache::Entry ComposeSlice(SDL_Renderer* r, bool toSurface, Sprite& spri
     // Columns left to right and rows top to bottom (SDL's y runs down).
     const float sx[4] = {0, border.x * k.x, srcPx.x - border.z * k.x, static_cast<float>(srcPx.x)};
     const float sy[4] = {0, border.w * k.y, srcPx.y - border.y * k.y, static_cast<float>(srcPx.y)};
-    const float dx[4] = {0, dst.x, size.x - dst.z, size.x};
-    const float dy[4] = {0, dst.w, size.y - dst.y, size.y};
+    // Whole-pixel edges shared by neighbouring pieces: at a fractional scale each piece rounded on its own
+    // left a clear one-pixel seam between them.
+    const float dx[4] = {0, std::round(dst.x), std::round(size.x - dst.z), size.x};
+    const float dy[4] = {0, std::round(dst.w), std::round(size.y - dst.y), size.y};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect s{static_cast<int>(std::lround(sx[col])), static_cast<int>(std::lround(sy[row])),

@@ -72,6 +72,11 @@ public:
     Rect worldRect() const;
     /// True when the world point lies in the rectangle (rotation and scale taken into account).
     bool ContainsWorldPoint(glm::vec2 point) const;
+    /// Whether this element promises that it and everything below it draw inside its rectangle.
+    bool cullsBranch() const { return m_cullsBranch; }
+    /// Makes that promise: the canvas then skips the whole branch, drawing and hit testing, while the
+    /// rectangle lies outside the visible area (long scroll views stay cheap however many items they hold).
+    void SetCullsBranch(bool on) { m_cullsBranch = on; }
 
 protected:
     void OnPlacementChanged() override;
@@ -94,6 +99,7 @@ private:
     mutable Rect m_parentRect;
     mutable glm::vec3 m_laidOutLocal{0.0f}; // the local position the layout last wrote or read
     mutable bool m_init = false;
+    bool m_cullsBranch = false;
 };
 
 } // namespace engine

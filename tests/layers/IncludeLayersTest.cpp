@@ -117,6 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"puzzle/flow/GameManager.cpp", "#include \"content/Scenes.h\"", false},
         IncludeCase{"tools/levelcheck/A.cpp", "#include \"puzzle/player/PlayerMovement.h\"", false},
         IncludeCase{"tools/levelcheck/A.cpp", "#include \"puzzle/level/WorldTileType.h\"", true},
+        IncludeCase{"tools/levelcheck/SlideRules.cpp", "#include \"engine/object/Ref.h\"", false},
+        IncludeCase{"tools/levelcheck/SlideRules.cpp", "#include \"tools/levelcheck/CellRules.h\"", true},
+        IncludeCase{"tools/synth/Voice.cpp", "#include \"engine/object/Ref.h\"", false},
         IncludeCase{"puzzle/level/WorldTileType.h", "#include <string_view>", true},
         IncludeCase{"puzzle/level/WorldTileType.h", "#include <glm/vec2.hpp>", false},
         IncludeCase{"puzzle/level/WorldTileType.h", "#include \"core/Singleton.h\"", false},
@@ -148,7 +151,8 @@ TEST(IncludeLayers, AScanOfACraftedTreeNamesTheCrossingIncludeAndItsLine) {
     tree.Write("engine/object/Ref.h", "#include <memory>\n");
     tree.Write("puzzle/player/PlayerMovementType.h", "#include \"engine/object/Ref.h\"\n");
     tree.Write("feedback/HandAnimation.h",
-               "// the hand\n#pragma once\n#include \"engine/object/Ref.h\"\n#include \"puzzle/player/PlayerMovementType.h\"\n");
+               "// the hand\n#pragma once\n#include \"engine/object/Ref.h\"\n"
+               "#include \"puzzle/player/PlayerMovementType.h\"\n");
     // A build folder inside the checkout is not source, whatever it holds.
     tree.Write("out/CMakeCache.txt", "");
     tree.Write("out/gen/Bad.cpp", "#include \"puzzle/player/PlayerMovementType.h\"\n");

@@ -25,6 +25,7 @@ const std::map<std::string, std::set<std::string>>& Table() {
         {"app", {"engine", "core", "screens", "feedback", "puzzle", "purchases", "shooter", "content"}},
         {"tools", {"engine"}},
         {"tests/engine", {"engine", "tests", "tools"}},
+        {"tests/webkit", {"engine", "tests", "tests/engine", "tools"}},  // the web view's desktop back end, under a display
         {"tests", {"*"}},
         {"bench", {"*"}},
         {"fuzz", {"*"}},
@@ -45,8 +46,21 @@ const std::set<std::string> kDependencyFree = {"puzzle/level/WorldTileType.h"};
 // A standard library header: a bare name such as <vector> or <string_view>.
 bool IsStandard(const std::string& header) { return header.find_first_of("./") == std::string::npos; }
 
+// Tools that build without the engine, though their layer may use it: the sound synthesiser, the field check,
+// and the level checker's slide rules, which the game's replay test links on their own.
+const std::set<std::string> kEngineFreePrefixes = {
+    "tools/synth/",
+    "tools/fieldcheck/",
+    "tools/levelcheck/CellKind.",
+    "tools/levelcheck/CellRules.",
+    "tools/levelcheck/Direction.",
+    "tools/levelcheck/LevelGrid.",
+    "tools/levelcheck/SkullPaths.",
+    "tools/levelcheck/SlideRules.",
+};
+
 // Layers that may include the engine's back-end headers.
-const std::set<std::string> kDetailUsers = {"engine", "tests/engine", "bench"};
+const std::set<std::string> kDetailUsers = {"engine", "tests/engine", "tests/webkit", "bench"};
 
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -73,6 +87,7 @@ std::string BackEndOf(const std::string& header) {
 
 std::string LayerRules::LayerOf(const std::string& file) {
     if (StartsWith(file, "tests/engine/")) return "tests/engine";
+    if (StartsWith(file, "tests/webkit/")) return "tests/webkit";
     const auto slash = file.find('/');
     if (slash == std::string::npos) return "";
     const std::string top = file.substr(0, slash);
@@ -109,6 +124,10 @@ std::string LayerRules::Check(const IncludeDirective& include) {
     }
 
     const std::string to = LayerOf(include.target);
+    if (to == "engine")
+        for (const std::string& prefix : kEngineFreePrefixes)
+            if (StartsWith(include.file, prefix))
+                return include.file + " builds without the engine (" + include.target + ")";
     if (to.empty() || to == from) return "";
     const std::set<std::string>& uses = Table().at(from);
     if (uses.count("*") || uses.count(to)) return "";

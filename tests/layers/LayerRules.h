@@ -16,6 +16,7 @@ namespace layers_test {
 ///    include them, and no public engine header does;
 ///  - SDL, Box2D, SQLite, librsvg, cairo and curl headers are included by no game folder, and SDL, Box2D,
 ///    SQLite, librsvg and cairo by no public engine header;
+///  - the sound synthesiser, the field check and the level checker's slide rules build without the engine;
 ///  - a header shared outside its layer's links (the cell kinds, read by the level checker) includes only
 ///    the standard library.
 class LayerRules {

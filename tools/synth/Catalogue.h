@@ -7,10 +7,10 @@
 
 namespace synth {
 
-/// Every clip of the game: the effects, then the music loop.
+/// Every clip of the game: the effects, then the music loops (the puzzle's first).
 class Catalogue {
 public:
-    /// All recipes, effects first, the music loop last.
+    /// All recipes, effects first, then the puzzle's music loop and the shooter's.
     static std::vector<Recipe> All();
 };
 

@@ -181,6 +181,10 @@ bool PrefsDatabase::Write(const std::string& key, const PrefValue& value, std::s
         reason = "the store is not open";
         return false;
     }
+    return BindAndWrite(key, value, reason);
+}
+
+bool PrefsDatabase::BindAndWrite(const std::string& key, const PrefValue& value, std::string& reason) {
     // Bound parameters: keys and string values come from outside and are never spliced into SQL.
     sqlite3_bind_text(m_Upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(m_Upsert, 2, static_cast<int>(value.index()));
@@ -196,6 +200,29 @@ bool PrefsDatabase::Write(const std::string& key, const PrefValue& value, std::s
         sqlite3_bind_text(m_Upsert, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
     }
     return RunStep(m_Upsert, reason);
+}
+
+bool PrefsDatabase::WriteBatch(const PrefsBatch& batch, std::string& reason) {
+    if (!m_Db) {
+        reason = "the store is not open";
+        return false;
+    }
+    // IMMEDIATE takes the write lock first, so another process cannot slip a write between our rows.
+    if (Exec(m_Db, "BEGIN IMMEDIATE", reason) != SQLITE_OK) return false;
+    bool ok = true;
+    for (const PrefsBatch::Change& change : batch.changes()) {
+        if (change.value) {
+            ok = BindAndWrite(change.key, *change.value, reason);
+        } else {
+            sqlite3_bind_text(m_Delete, 1, change.key.data(), static_cast<int>(change.key.size()), SQLITE_STATIC);
+            ok = RunStep(m_Delete, reason);
+        }
+        if (!ok) break;
+    }
+    if (ok && Exec(m_Db, "COMMIT", reason) == SQLITE_OK) return true;
+    std::string ignored;
+    Exec(m_Db, "ROLLBACK", ignored);
+    return false;
 }
 
 bool PrefsDatabase::Delete(const std::string& key, std::string& reason) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/prefs/PrefValue.h"
+#include "engine/prefs/PrefsBatch.h"
 
 #include <map>
 #include <string>
@@ -36,6 +37,8 @@ public:
     bool Delete(const std::string& key, std::string& reason);
     /// Removes every key, committed before it returns.
     bool DeleteAll(std::string& reason);
+    /// Applies every change of the batch in one transaction: all are committed, or (with `reason`) none.
+    bool WriteBatch(const PrefsBatch& batch, std::string& reason);
     /// Folds the write-ahead log back into the main file.
     bool Checkpoint(std::string& reason);
     /// Finalises the statements and closes the file; harmless when not open.
@@ -47,6 +50,7 @@ private:
     PrefsOpenStatus CheckAndPrepare(const std::string& path, std::map<std::string, PrefValue>& rows,
                                     std::string& reason);
     bool RunStep(sqlite3_stmt* stmt, std::string& reason);
+    bool BindAndWrite(const std::string& key, const PrefValue& value, std::string& reason);
 
     sqlite3* m_Db = nullptr;
     sqlite3_stmt* m_Upsert = nullptr;

@@ -137,13 +137,13 @@ void RenderContext::DrawSprite(Sprite& sprite, const Rect& worldRect, const Colo
 }
 
 void RenderContext::DrawSpriteScreen(Sprite& sprite, const Rect& screenRect, const Color& tint, float rotationDeg,
-                                     glm::vec2 pivot) {
+                                     glm::vec2 pivot, bool flipX, bool flipY) {
     const PixelRect p = SnapScreen(screenRect);
     if (p.w <= 0 || p.h <= 0) return;
     const glm::vec2 size{static_cast<float>(p.w), static_cast<float>(p.h)};
     const glm::vec2 topLeft{static_cast<float>(p.x), static_cast<float>(p.y)};
     if (!Visible(topLeft + size * 0.5f, size.x + size.y)) return;
-    Blit(sprite, topLeft, size, pivot, rotationDeg, false, false, tint);
+    Blit(sprite, topLeft, size, pivot, rotationDeg, flipX, flipY, tint);
 }
 
 void RenderContext::DrawQuad(const Rect& worldRect, const Color& color) {

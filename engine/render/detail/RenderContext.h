@@ -50,9 +50,11 @@ public:
     /// across the triangles. Fewer than three points, or a colour count that differs, draws nothing.
     void DrawPolygonStrip(std::span<const glm::vec2> points, std::span<const Color> colors);
 
-    /// A sprite stretched over a screen rectangle, rotated counter-clockwise about `pivot` (in [0, 1] of the rect).
+    /// A sprite stretched over a screen rectangle, rotated counter-clockwise about `pivot` (in [0, 1] of the rect),
+    /// mirrored left to right and/or upside down when asked.
     void DrawSpriteScreen(Sprite& sprite, const Rect& screenRect, const Color& tint = Color::White(),
-                          float rotationDeg = 0.0f, glm::vec2 pivot = {0.5f, 0.5f});
+                          float rotationDeg = 0.0f, glm::vec2 pivot = {0.5f, 0.5f}, bool flipX = false,
+                          bool flipY = false);
     /// A filled screen rectangle.
     void DrawQuadScreen(const Rect& screenRect, const Color& color);
     /// A texture made by another engine module (text) stretched over a screen rectangle.

@@ -233,3 +233,34 @@ TEST(TransformTest, WorldPlacementThroughRotatedScaledParents) {
 }
 
 } // namespace
+
+// Destroys another object when it is disabled, as a play area destroys a bullet whose trigger contact ends.
+struct DestroysOnDisable : engine::Behaviour {
+    engine::Ref<engine::GameObject> victim;
+    void OnDisable() override {
+        if (victim) engine::Destroy(victim.get());
+    }
+};
+
+TEST_F(LifecycleTest, ADestroyAskedForDuringASceneLoadOfAnObjectThatLoadFreesIsDropped) {
+    // Both orders: the victim is torn down before or after the object that asks for its destruction.
+    for (bool victimFirst : {true, false}) {
+        SCOPED_TRACE(victimFirst);
+        engine::SceneManager::ClearBuildList();
+        engine::SceneManager::AddToBuildList("One", [victimFirst](engine::Scene&) {
+            engine::GameObject* victim = victimFirst ? engine::CreateGameObject("victim") : nullptr;
+            auto* asker = engine::CreateGameObject("asker")->AddComponent<DestroysOnDisable>();
+            if (!victim) victim = engine::CreateGameObject("victim");
+            asker->victim = victim;
+        });
+        engine::SceneManager::AddToBuildList("Two", [](engine::Scene&) { engine::CreateGameObject("two"); });
+        engine::SceneManager::LoadScene("One");
+        world.ApplyPendingLoads();
+        world.Frame();
+        engine::SceneManager::LoadScene("Two");
+        world.ApplyPendingLoads();
+        world.Frame();
+        EXPECT_EQ(engine::FindByName("victim"), nullptr);
+        EXPECT_NE(engine::FindByName("two"), nullptr);
+    }
+}

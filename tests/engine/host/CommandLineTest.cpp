@@ -12,7 +12,9 @@ TEST(CommandLine, ReadsOptions) {
     EXPECT_FALSE(o->headless);
 
     o = engine::CommandLine::Parse(
-        {"--headless", "--script", "a.scn", "--prefs", "/tmp/p.sqlite", "--seed", "42", "--screen", "720x1280"}, error);
+        {"--headless", "--script", "a.scn", "--prefs", "/tmp/p.sqlite", "--seed", "42", "--screen", "720x1280",
+         "--settings", "centre.json"},
+        error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->script, "a.scn");
@@ -20,6 +22,11 @@ TEST(CommandLine, ReadsOptions) {
     EXPECT_EQ(o->seed, 42u);
     EXPECT_EQ(o->screenWidth, 720);
     EXPECT_EQ(o->screenHeight, 1280);
+    EXPECT_EQ(o->settingsPath, "centre.json");
+
+    o = engine::CommandLine::Parse({"--settings", "centre.json"}, error);
+    ASSERT_TRUE(o) << "a window run takes a settings file too: " << error;
+    EXPECT_EQ(o->settingsPath, "centre.json");
 }
 
 TEST(CommandLine, RefusesMistakesWithAReason) {
@@ -31,6 +38,7 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
         {{"--headless", "--script", "a", "--screen", "1080"}, "--screen needs WIDTHxHEIGHT"},
         {{"--headless", "--script", "a", "--screen", "0x10"}, "--screen needs WIDTHxHEIGHT"},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+        {{"--settings"}, "--settings needs a value"},
     };
     for (const auto& [args, reason] : cases) {
         std::string error;

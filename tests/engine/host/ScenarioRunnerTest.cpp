@@ -86,6 +86,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"bad_dump", "dump everything", 2, "", "bad dump \"everything\""},
         Case{"shot_needs_png", "shot frame.jpg", 2, "", "must be a .png file"},
         Case{"unanswered_click", "click Play Button", 1, "", "t.scn:1: click \"Play Button\": no button of that name answered"},
+        Case{"expect_bounds", "wait 0.5\ndump state\nexpect frame >= 30\nexpect frame <= 30\nexpect time >= 0.25", 0,
+             R"("frame":30)", ""},
+        Case{"expect_bound_fails", "dump state\nexpect frame >= 1", 1, "{", "t.scn:2: expect frame >= 1 failed: it is 0"},
+        Case{"expect_bound_of_text", "dump state\nexpect scene <= 3", 1, "{", "expect scene <= 3 failed: it is \"First\""},
+        Case{"expect_bound_needs_number", "dump state\nexpect frame >= many", 2, "", "needs a number, not many"},
+        Case{"touch_bad_verb", "touch hold 1 2", 2, "", "bad touch command \"hold\""},
+        Case{"touch_move_without_down", "touch move 1 2", 2, "", "t.scn:1: finger 0 is not down"},
+        Case{"touch_up_after_up", "touch down 1 2 3\ntouch up 3\ntouch up 3", 2, "", "t.scn:3: finger 3 is not down"},
+        Case{"touch_down_twice", "touch down 1 2\ntouch down 3 4", 2, "", "t.scn:2: finger 0 is already down"},
+        Case{"touch_bad_finger", "touch down 1 2 10", 2, "", "bad finger \"10\" (0 to 9)"},
+        Case{"touch_up_takes_no_point", "touch down 1 2\ntouch up 1 2", 2, "", "too many arguments: touch up [FINGER]"},
         Case{"scene_by_index", "scene 1\ndump state\nexpect scene == Second", 0, R"("scene":"Second")", ""},
         Case{"prefs_kinds",
              "pref set n int -4\npref set f float 0.1\npref set s string  two  words \npref set e string \"\"\ndump prefs\n"
@@ -97,6 +108,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"log", "dump log\nexpect log.0.level == info\nexpect log.0.text == \"Scene \\\"First\\\" loaded.\"", 0,
              R"({"log":[{"level":"info","text":"Scene \"First\" loaded."})", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScenarioRunner, TouchesAreHeldMovedAndLiftedAcrossFrames) {
+    const Outcome r = Play("touch down 10 20\nframes 2\ntouch move 30 40\nframes 1\ntouch down 500 500 1\nframes 1\n"
+                           "touch up 1\ntouch up\nframes 1");
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::vector<std::string> want = {"Began@10,20", "Stationary@10,20", "Moved@30,40", "Stationary@30,40",
+                                           "Ended@30,40"};
+    EXPECT_EQ(host_test::g_touches, want);
+}
 
 TEST(ScenarioRunner, UnreadableScriptIsABadLine) {
     engine::TestHost host;

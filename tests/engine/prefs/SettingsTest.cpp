@@ -35,12 +35,12 @@ protected:
 TEST_F(SettingsTest, ShippedDefaultsHoldTheTestPaymentCentreAndAddresses) {
     Settings::Load(Settings::DefaultsPath());
     EXPECT_TRUE(Settings::GetBool("payment.testMode", false));
-    EXPECT_EQ(Settings::GetString("payment.baseUrl"), "https://127.0.0.1:8443");
-    EXPECT_EQ(Settings::GetString("payment.testBaseUrl"), "https://127.0.0.1:8443");
-    EXPECT_EQ(Settings::GetString("payment.appKey"), "trezmo-test-key");
-    EXPECT_EQ(Settings::GetString("payment.appSecret"), "trezmo-test-secret");
-    EXPECT_TRUE(Settings::Has("payment.caFile"));
-    EXPECT_EQ(Settings::GetString("payment.caFile", "unset"), "");
+    EXPECT_EQ(Settings::GetString("payment.liveUrl"), "https://pay.kelvo.example");
+    EXPECT_EQ(Settings::GetString("payment.testUrl"), "https://127.0.0.1:8443");
+    EXPECT_EQ(Settings::GetString("payment.testAppKey"), "yO8oXxfX1w25Kobh");
+    EXPECT_EQ(Settings::GetString("payment.testAppSecret"), "sZ77d4ZaS82ZRbF8PQQlvFMO9NYoQOKM");
+    EXPECT_TRUE(Settings::Has("http.caFile"));
+    EXPECT_EQ(Settings::GetString("http.caFile", "unset"), "");
     EXPECT_EQ(Settings::GetString("support.puzzleEmail"), "support@kelvo.example");
     EXPECT_EQ(Settings::GetString("support.shooterEmail"), "shooter@kelvo.example");
     EXPECT_EQ(Settings::GetString("terms.url"), "https://kelvo.example/terms");
@@ -49,22 +49,22 @@ TEST_F(SettingsTest, ShippedDefaultsHoldTheTestPaymentCentreAndAddresses) {
 }
 
 TEST_F(SettingsTest, UserFileOverridesMemberByMember) {
-    WriteUserFile(R"({"payment": {"testMode": false, "appKey": "live-key"}, "extra": {"depth": {"n": 3}}})");
+    WriteUserFile(R"({"payment": {"testMode": false, "liveAppKey": "live-key"}, "extra": {"depth": {"n": 3}}})");
     Settings::Load(Settings::DefaultsPath());
     EXPECT_FALSE(Settings::GetBool("payment.testMode", true));
-    EXPECT_EQ(Settings::GetString("payment.appKey"), "live-key");
-    EXPECT_EQ(Settings::GetString("payment.appSecret"), "trezmo-test-secret");
-    EXPECT_EQ(Settings::GetString("payment.baseUrl"), "https://127.0.0.1:8443");
+    EXPECT_EQ(Settings::GetString("payment.liveAppKey"), "live-key");
+    EXPECT_EQ(Settings::GetString("payment.liveAppSecret"), "gxVZPM2diXf5Lgf5gJRHTRSUr2lYrtKJ");
+    EXPECT_EQ(Settings::GetString("payment.testUrl"), "https://127.0.0.1:8443");
     EXPECT_EQ(Settings::GetInt("extra.depth.n"), 3);
     EXPECT_EQ(Settings::GetString("terms.url"), "https://kelvo.example/terms");
 }
 
 TEST_F(SettingsTest, MalformedUserFileIsLoggedByNameAndIgnoredWithoutItsText) {
     const char* bad[] = {
-        R"({"payment": {"appSecret": "leaked-secret)",
+        R"({"payment": {"testAppSecret": "leaked-secret)",
         R"(["leaked-secret"])",
         "",
-        R"({"payment": {"appSecret": "leaked-secret",}})",
+        R"({"payment": {"testAppSecret": "leaked-secret",}})",
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);
@@ -73,7 +73,7 @@ TEST_F(SettingsTest, MalformedUserFileIsLoggedByNameAndIgnoredWithoutItsText) {
         Settings::Load(Settings::DefaultsPath());
         EXPECT_TRUE(engine::Log::Contains(UserFile(), engine::LogLevel::Error));
         EXPECT_FALSE(LogMentions("leaked-secret"));
-        EXPECT_EQ(Settings::GetString("payment.appSecret"), "trezmo-test-secret");
+        EXPECT_EQ(Settings::GetString("payment.testAppSecret"), "sZ77d4ZaS82ZRbF8PQQlvFMO9NYoQOKM");
         EXPECT_TRUE(Settings::GetBool("payment.testMode"));
     }
 }
@@ -93,15 +93,15 @@ TEST_F(SettingsTest, MalformedOrMissingDefaultsLeaveEmptySettings) {
 
 TEST_F(SettingsTest, WrongKindsGiveTheDefaultAndNeverLogTheValue) {
     Settings::Load(Settings::DefaultsPath());
-    EXPECT_EQ(Settings::GetInt("payment.appSecret", 5), 5);
-    EXPECT_FALSE(Settings::GetBool("payment.appSecret", false));
+    EXPECT_EQ(Settings::GetInt("payment.testAppSecret", 5), 5);
+    EXPECT_FALSE(Settings::GetBool("payment.testAppSecret", false));
     EXPECT_TRUE(Settings::GetBool("app.targetFrameRate", true));
     EXPECT_EQ(Settings::GetString("app.targetFrameRate", "d"), "d");
     EXPECT_EQ(Settings::GetString("payment", "d"), "d");
     EXPECT_EQ(Settings::GetFloat("app.targetFrameRate"), 60.0f);
     EXPECT_EQ(Settings::GetInt("app.version", -1), -1);
-    EXPECT_TRUE(engine::Log::Contains("payment.appSecret", engine::LogLevel::Warning));
-    EXPECT_FALSE(LogMentions("trezmo-test-secret"));
+    EXPECT_TRUE(engine::Log::Contains("payment.testAppSecret", engine::LogLevel::Warning));
+    EXPECT_FALSE(LogMentions("sZ77d4ZaS82ZRbF8PQQlvFMO9NYoQOKM"));
 }
 
 TEST_F(SettingsTest, HasFollowsDottedPaths) {
@@ -126,7 +126,7 @@ TEST_F(SettingsTest, SetCreatesThePathAndReplacesValues) {
     EXPECT_EQ(Settings::GetFloat("a.b.f"), 0.25f);
     EXPECT_EQ(Settings::GetString("payment.caFile"), "tests/ca.pem");
     EXPECT_EQ(Settings::GetInt("app.version.major"), 2);
-    EXPECT_EQ(Settings::GetString("payment.appKey"), "trezmo-test-key");
+    EXPECT_EQ(Settings::GetString("payment.testAppKey"), "yO8oXxfX1w25Kobh");
 }
 
 TEST(UserDataDir, FollowsXdgDataHomeElseHome) {

@@ -1,5 +1,6 @@
 // Swipe input: the 8-pixel threshold, the angle sectors with the screen origin at the bottom-left, the 0.5 s
 // repeat, the first finger only, and the tutorial's forced order.
+#include "content/PuzzlePrefabs.h"
 #include "puzzle/player/Player.h"
 #include "puzzle/player/PlayerInput.h"
 #include "puzzle/player/PlayerMovement.h"
@@ -34,15 +35,13 @@ protected:
     void SetUp() override {
         engine::SceneManager::ClearBuildList();
         engine::SceneManager::AddToBuildList("InputTest", [](engine::Scene&) {
-            engine::GameObject* go = engine::CreateGameObject("Player");
-            auto* player = go->AddComponent<Player>();
-            player->m_Input = go->AddComponent<PlayerInput>();
-            player->m_Movement = go->AddComponent<PlayerMovement>();
+            engine::Instantiate(content::PuzzlePrefabs::Player()); // the game's own character
         });
         ASSERT_TRUE(m_Host.LoadScene("InputTest"));
         m_Host.Step(1);
-        engine::GameObject* go = m_Host.Find("Player");
-        m_Player = go->GetComponent<Player>();
+        m_Player = engine::FindObjectOfType<Player>();
+        ASSERT_NE(m_Player, nullptr);
+        engine::GameObject* go = &m_Player->gameObject();
         m_Input = go->GetComponent<PlayerInput>();
         m_Movement = go->GetComponent<PlayerMovement>();
         m_Player->Configure(nullptr);
