@@ -1,5 +1,6 @@
-# Top-level commands: `make run`, `make test`, `make bench`, `make install PREFIX=...`, `make package`;
-# plain `make` builds build/trezmo.
+# Top-level commands: `make run`, `make test`, `make bench`, `make fuzz`, `make install PREFIX=...`,
+# `make package`; plain `make` builds build/trezmo.
+SHELL := bash
 JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -11,7 +12,7 @@ GENERATOR = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-G Ninja)
 # Make run inside a build folder made for make would print each directory it enters and leaves.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test bench install package test-sanitize clean
+.PHONY: all deps configure build run test bench fuzz install package test-sanitize clean
 
 all: build
 
@@ -33,6 +34,17 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Every fuzz target for FUZZ_SECONDS each (default 60), growing its corpus in $(BUILD)/fuzz/corpus; an input
+# that breaks a parser is written to $(BUILD)/fuzz/crash-* and stops the run.
+FUZZ_SECONDS ?= 60
+fuzz: build
+	@set -e; for f in $(BUILD)/fuzz/fuzz_*; do \
+	  n=$${f##*/fuzz_}; echo "== $$n"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 -detect_leaks=0 -artifact_prefix=$(BUILD)/fuzz/ \
+	    $(BUILD)/fuzz/corpus/$$n $$(cat $(BUILD)/fuzz/corpus/$$n.seeds) 2>&1 | grep -E "DONE|ERROR|SUMMARY|written"; \
+	  [ $${PIPESTATUS[0]} -eq 0 ]; \
+	done
 
 # The game in $(PREFIX)/bin, its data in $(PREFIX)/share/trezmo, a desktop entry and an icon; runs without the build.
 install: build

@@ -44,7 +44,7 @@ void BM_LoadMap(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::TiledLoader::LoadMap(path));
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_LoadMap)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadMap)->Arg(16)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
 
 std::shared_ptr<engine::RuleTile> WallRuleTile() {
     auto wall = std::make_shared<engine::RuleTile>();

@@ -1,6 +1,7 @@
 // DesktopKeys: Escape closes the popup in front, goes back to Home, or quits.
 #include "content/DesktopKeys.h"
 
+#include "content/HomeQuitPopup.h"
 #include "content/HomeScene.h"
 #include "puzzle/ui/GUISettings.h"
 #include "puzzle/ui/GUIShop.h"
@@ -55,6 +56,8 @@ const char* DesktopKeys::Back() {
         engine::SceneManager::LoadScene(kHomeScene);
         return "home";
     }
+    // A stray press at Home would end the game at once; the question comes first.
+    if (HomeQuitPopup::Ask()) return "asked";
     engine::Application::Quit();
     return "quit";
 }

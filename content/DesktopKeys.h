@@ -7,7 +7,7 @@ namespace content {
 
 /// One object kept across scene loads, made by the Home scene. It takes Escape over from the engine: Escape
 /// closes the popup in front (shop, settings, or a screen manager's popup), else goes back to "Home", else
-/// (at Home, nothing open) quits.
+/// (at Home, nothing open) asks whether to quit; a scene without that question quits.
 class DesktopKeys : public engine::Behaviour {
 public:
     /// Name of its object.
@@ -16,7 +16,7 @@ public:
     /// The one instance, made (and kept across loads) when there is none.
     static DesktopKeys* Ensure();
     /// What one press of Escape does, as described above; returns what it did, for the log and tests:
-    /// "closed", "home" or "quit".
+    /// "closed", "home", "asked" or "quit".
     static const char* Back();
 
     /// Takes Escape over from the engine's quit.

@@ -21,6 +21,9 @@
 #include "engine/object/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+
+#include <algorithm>
 
 
 namespace content {
@@ -38,7 +41,12 @@ engine::Transform* BuildCamera() {
     camera->SetBackgroundColor(engine::Color::FromBytes(24, 28, 38));
     engine::GameObject* background = engine::CreateGameObject("Background");
     PrefabParts::Sprite(*background, "sprites/ui/background.svg", SortingOrders::BACKGROUND);
-    background->transform().SetLocalScale(glm::vec3(1.35f)); // 10.8 x 19.2 units, widened for 3:4 screens
+    // The picture is 10.8 x 19.2 units; scaled evenly (its circles stay round) until it covers the camera's view
+    // on any screen, a wide window included, with room for the camera's shake.
+    const float aspect = static_cast<float>(std::max(1, engine::Screen::width())) /
+                         static_cast<float>(std::max(1, engine::Screen::height()));
+    const float cover = 1.02f * std::max(18.0f / 19.2f, 18.0f * aspect / 10.8f);
+    background->transform().SetLocalScale(glm::vec3(std::max(1.35f, cover)));
     return &go->transform();
 }
 

@@ -4,6 +4,7 @@
 #include "content/ShopSettingsUI.h"
 #include "content/UIParts.h"
 #include "puzzle/ui/CanvasResize.h"
+#include "puzzle/ui/GUICoinCounter.h"
 #include "puzzle/ui/GUIComingSoon.h"
 #include "puzzle/ui/GUILevelController.h"
 #include "puzzle/ui/GUILose.h"
@@ -12,8 +13,10 @@
 #include "puzzle/ui/GameDisplay.h"
 
 #include "engine/object/Objects.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Screen.h"
 
 namespace content {
 namespace {
@@ -43,6 +46,25 @@ GUILevelController* BuildHud(engine::Transform* safeArea) {
     return controller;
 }
 
+// The balance under the shop button, in the HUD's 9:16 column; coins fly to it across the safe area.
+GUICoinCounter* BuildCoinCounter(engine::Transform* safeArea) {
+    const float aspect = static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
+    engine::RectTransform* column = U::ThumbColumn("CoinColumn", safeArea, U::CanvasSize(CanvasResize::MatchFor(aspect)));
+    engine::RectTransform* pill = U::Rect("HudCoins", column, {1.0f, 1.0f}, {250.0f, 90.0f}, {-145.0f, -262.0f});
+    U::ImageOn(pill, "sprites/ui/level_badge.svg");
+    auto* counter = pill->gameObject().AddComponent<GUICoinCounter>();
+    engine::RectTransform* icon = U::Rect("HudCoinIcon", pill, {0.0f, 0.5f}, {62.0f, 62.0f}, {50.0f, 3.0f});
+    U::ImageOn(icon, "sprites/ui/coin_icon.svg");
+    counter->m_Icon = icon;
+    counter->m_CoinText = U::Label(U::Rect(GamePlayUI::HUD_COIN_TEXT, pill, kCentre, {150.0f, 80.0f}, {30.0f, 3.0f}),
+                                   "0", 44, true, U::ACCENT);
+    counter->m_PendingText = U::Label(U::Rect("HudPendingCoins", column, {1.0f, 1.0f}, {200.0f, 70.0f}, {-145.0f, -340.0f}),
+                                      "+0", 44, true, U::ACCENT);
+    counter->m_FlightLayer = safeArea;
+    counter->m_CoinSprite = engine::Sprites::Get("sprites/ui/coin_icon.svg");
+    return counter;
+}
+
 GUIWin* BuildWin(engine::Transform* canvas) {
     engine::RectTransform* root = U::Stretch("WinScreen", canvas);
     auto* win = root->gameObject().AddComponent<GUIWin>();
@@ -54,7 +76,14 @@ GUIWin* BuildWin(engine::Transform* canvas) {
     U::ImageOn(banner, "sprites/ui/win_banner.svg");
     U::Label(U::Rect("WinTitle", banner, kCentre, {560.0f, 110.0f}, {0.0f, -10.0f}), "Level complete!", 52, true,
              U::TEXT);
-    U::Label(U::Rect("WinHint", container, kCentre, {900.0f, 100.0f}, {0.0f, -90.0f}), "Tap to continue", 46, false,
+    engine::RectTransform* coins = U::Rect("WinCoins", container, kCentre, {420.0f, 120.0f}, {0.0f, -60.0f});
+    U::ImageOn(U::Rect("WinCoinIcon", coins, kCentre, {96.0f, 96.0f}, {-80.0f, 0.0f}), "sprites/ui/coin_icon.svg");
+    win->m_CoinsWonRow = coins;
+    win->m_CoinsWonText =
+        U::Label(U::Rect(GamePlayUI::WIN_COINS_TEXT, coins, kCentre, {220.0f, 110.0f}, {60.0f, 0.0f}), "+0", 72, true,
+                 U::ACCENT);
+    win->m_CoinSprite = engine::Sprites::Get("sprites/ui/coin_icon.svg");
+    U::Label(U::Rect("WinHint", container, kCentre, {900.0f, 100.0f}, {0.0f, -200.0f}), "Tap to continue", 46, false,
              U::TEXT);
     return win;
 }
@@ -64,28 +93,33 @@ GUILose* BuildLose(engine::Transform* canvas) {
     auto* lose = root->gameObject().AddComponent<GUILose>();
     engine::Ref<GUILose> self(lose);
     lose->m_ShadowImage = U::ImageOn(U::Stretch("LoseShadow", root), "", engine::Color::Clear(), true);
+    // Built with the video button's row; the popup drops that row (and its height) while there is no video.
+    constexpr float kVideoRow = 200.0f;
     engine::RectTransform* panel = U::Rect("LosePanel", root, kCentre, {900.0f, 1100.0f}, {0.0f, 2000.0f});
     lose->m_ContainerRectTrans = panel;
+    lose->m_VideoRowHeight = kVideoRow;
     U::ImageOn(panel, "sprites/ui/panel.svg");
-    U::Label(U::Rect("LoseTitle", panel, kCentre, {700.0f, 120.0f}, {0.0f, 445.0f}), "Continue?", 66, true, U::TEXT);
-    lose->m_ProgressText = U::Label(U::Rect("LoseCountdown", panel, kCentre, {400.0f, 170.0f}, {0.0f, 250.0f}), "7s",
+    U::Label(U::Rect("LoseTitle", panel, kTop, {700.0f, 120.0f}, {0.0f, -105.0f}), "Continue?", 66, true, U::TEXT);
+    lose->m_ProgressText = U::Label(U::Rect("LoseCountdown", panel, kTop, {400.0f, 170.0f}, {0.0f, -300.0f}), "7s",
                                     130, true, U::ACCENT);
-    engine::RectTransform* balance = U::Rect("CoinBalance", panel, kCentre, {400.0f, 100.0f}, {0.0f, 80.0f});
+    engine::RectTransform* balance = U::Rect("CoinBalance", panel, kTop, {400.0f, 100.0f}, {0.0f, -470.0f});
     U::ImageOn(U::Rect("CoinIcon", balance, kCentre, {80.0f, 80.0f}, {-50.0f, 0.0f}), "sprites/ui/coin_icon.svg");
     lose->m_CurrentCoinText = U::Label(U::Rect("CoinText", balance, kCentre, {140.0f, 100.0f}, {45.0f, 0.0f}), "0", 60,
                                        true, U::ACCENT);
 
-    engine::RectTransform* buy =
-        U::Rect(GamePlayUI::BUY_TO_CONTINUE, panel, kCentre, {420.0f, 170.0f}, {0.0f, -120.0f});
+    engine::RectTransform* buy = U::Rect(GamePlayUI::BUY_TO_CONTINUE, panel, kTop, {420.0f, 170.0f}, {0.0f, -670.0f});
     U::ButtonOn(buy, "sprites/ui/button_continue.svg", [self] {
         if (self) self->BuyToContinue();
     });
+    lose->m_BuyButtonImage = buy->gameObject().GetComponent<engine::Image>();
+    lose->m_BuySprite = engine::Sprites::Get("sprites/ui/button_continue.svg");
+    lose->m_BuyDisabledSprite = engine::Sprites::Get("sprites/ui/button_continue_off.svg");
     lose->m_CostToContinueText =
         U::Label(U::Rect("CostText", buy, kCentre, {80.0f, 100.0f}, {-45.0f, 0.0f}), "5", 56, true, U::TEXT);
     U::Label(U::Rect("BuyLabel", buy, kCentre, {220.0f, 100.0f}, {75.0f, 0.0f}), "Continue", 38, true, U::TEXT);
 
     engine::RectTransform* video =
-        U::Rect(GamePlayUI::WATCH_TO_CONTINUE, panel, kCentre, {420.0f, 170.0f}, {0.0f, -320.0f});
+        U::Rect(GamePlayUI::WATCH_TO_CONTINUE, panel, kTop, {420.0f, 170.0f}, {0.0f, -670.0f - kVideoRow});
     U::ButtonOn(video, "sprites/ui/button_video.svg", [self] {
         if (self) self->WatchToContinue();
     });
@@ -94,7 +128,8 @@ GUILose* BuildLose(engine::Transform* canvas) {
         U::Label(U::Rect("VideoLabel", video, kCentre, {260.0f, 100.0f}, {60.0f, 0.0f}), "Watch video", 38, true,
                  U::TEXT);
 
-    engine::RectTransform* close = U::Rect(GamePlayUI::CLOSE_LOSE, panel, kCentre, {140.0f, 140.0f}, {370.0f, 470.0f});
+    engine::RectTransform* close =
+        U::Rect(GamePlayUI::CLOSE_LOSE, panel, {1.0f, 1.0f}, {140.0f, 140.0f}, {-80.0f, -80.0f});
     U::ButtonOn(close, "sprites/ui/button_close.svg", [self] {
         if (self) self->Close();
     });
@@ -143,6 +178,7 @@ GameDisplay* GamePlayUI::Build(engine::Transform* camera) {
     auto* display = canvasObject->AddComponent<GameDisplay>();
     display->m_CameraTransform = camera;
     display->m_LevelDisplayController = BuildHud(safeArea);
+    display->m_CoinCounter = BuildCoinCounter(safeArea);
     display->m_InstructionText =
         U::Label(U::Rect("InstructionText", safeArea, kBottom, {980.0f, 130.0f}, {0.0f, 110.0f}),
                  "Swipe to slide. Paint every tile!", 44, false, U::TEXT);

@@ -22,6 +22,9 @@ public:
     static constexpr const char* CLOSE_LOSE = "CloseLoseButton";
     static constexpr const char* PLAY_LAST_LEVEL = "PlayLastLevelButton";
     static constexpr const char* PLAY_FROM_START = "PlayFromStartButton";
+    /// Names of the HUD's balance and the win overlay's coins won (what `dump object NAME` reads).
+    static constexpr const char* HUD_COIN_TEXT = "HudCoinText";
+    static constexpr const char* WIN_COINS_TEXT = "WinCoinsText";
 
     /// Builds the canvas in the scene being built; `camera` is the transform the display shakes.
     static Kelvo::Trezmo::UI::GameDisplay* Build(engine::Transform* camera);

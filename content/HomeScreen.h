@@ -7,9 +7,11 @@ class Scene;
 
 namespace content {
 
-/// Builds "Home" on the screen-management library: a screen manager whose default screen is the main menu
-/// (title, the character, "Play" loading "GamePlay", "About") and a sliding about popup. It also makes the
-/// desktop keys object (Escape) that lives on across scenes.
+/// Builds "Home", the game's front door, on the screen-management library: a screen manager whose default
+/// screen is the main menu ("Play" with the current level, loading "GamePlay"; the shooter's entry when the
+/// build has "ShooterSplash"; "About"), a sliding about popup and the quit question; behind them the title
+/// and the chosen character, and the top row (HomeTopBar: settings, balance, shop). It also makes the desktop
+/// keys object (Escape) that lives on across scenes.
 class HomeScreen {
 public:
     /// Names of the scene's objects (also what `click NAME` presses in scenarios).
@@ -21,6 +23,11 @@ public:
     static constexpr const char* ABOUT_BUTTON = "AboutButton";
     static constexpr const char* ABOUT_CLOSE_BUTTON = "AboutCloseButton";
     static constexpr const char* TITLE_TEXT = "TitleText";
+    static constexpr const char* CHARACTER = "HomeCharacter";
+    static constexpr const char* PLAY_LEVEL_TEXT = "PlayLevelText";
+    static constexpr const char* SHOOTER_BUTTON = "ShooterButton";
+    /// The shooter's first scene, which its entry loads when the build list holds it.
+    static constexpr const char* SHOOTER_SCENE = "ShooterSplash";
     /// The puzzle's scene, which "Play" loads.
     static constexpr const char* GAMEPLAY_SCENE = "GamePlay";
 

@@ -20,9 +20,11 @@ public:
     static constexpr const char* MUSIC_BUTTON = "MusicSwitchButton";
     static constexpr const char* TERMS_BUTTON = "TermsButton";
     static constexpr const char* RATE_BUTTON = "RateButton";
+    static constexpr const char* HOME_BUTTON = "SettingsHomeButton";
 
     /// Builds the popup under the canvas.
-    static Kelvo::Trezmo::UI::GUISettings* Build(engine::Transform* canvas);
+    /// With `homeButton` the popup offers the way back to Home (in a level; Home itself builds it without).
+    static Kelvo::Trezmo::UI::GUISettings* Build(engine::Transform* canvas, bool homeButton = true);
 };
 
 } // namespace content

@@ -8,6 +8,7 @@
 #include "puzzle/ui/GUIShopGridLayout.h"
 #include "purchases/IAPCoinConfigures.h"
 
+#include "engine/app/Application.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Prefab.h"
 #include "engine/render/Sprites.h"
@@ -43,8 +44,10 @@ const engine::PrefabPtr& CoinItemTemplate() {
                       [ref = engine::Ref<GUIShop_CoinItem>(item)] {
                           if (!ref) return;
                           ref->Buy();
-                          // The pack is sold by the top-up: it opens on this pack's confirmation panel.
-                          TopUpHandOver::OpenOnPack(TopUpHandOver::PackOfProduct(ref->productId()), "GamePlay");
+                          // The pack is sold by the top-up: it opens on this pack's confirmation panel, and
+                          // comes back to the scene the shop was opened in (a level, or Home).
+                          TopUpHandOver::OpenOnPack(TopUpHandOver::PackOfProduct(ref->productId()),
+                                                    engine::Application::activeSceneName());
                       },
                       &price);
         item->m_ButtonBuyText = price;

@@ -7,6 +7,7 @@
 #include "content/ShopReopen.h"
 #include "content/TopUpHandOver.h"
 #include "puzzle/player/PlayerThemeConfigures.h"
+#include "puzzle/ui/CanvasResize.h"
 #include "puzzle/ui/GUIShop.h"
 #include "puzzle/ui/GUISettings.h"
 #include "puzzle/ui/GUITransition.h"
@@ -14,6 +15,7 @@
 #include "purchases/IAPCoinConfigures.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/ui/Screen.h"
 
 #include <vector>
 
@@ -37,18 +39,18 @@ void ShopSettingsUI::Build(engine::Transform* canvas, GameDisplay* display,
     if (!canvas) return;
     const engine::Ref<GameDisplay> ref(display);
     std::vector<engine::Transform*> built;
-    built.push_back(&P::ButtonOn(P::Rect(SETTINGS_BUTTON, canvas, {0.0f, 1.0f}, {150.0f, 150.0f}, {110.0f, -130.0f}),
-                                 "sprites/ui/button_settings.svg",
-                                 [ref] {
-                                     if (ref) ref->ShowSetting();
-                                 })
-                         ->transform());
-    built.push_back(&P::ButtonOn(P::Rect(SHOP_BUTTON, canvas, {1.0f, 1.0f}, {150.0f, 150.0f}, {-110.0f, -130.0f}),
-                                 "sprites/ui/button_shop.svg",
-                                 [ref] {
-                                     if (ref) ref->ShowShop();
-                                 })
-                         ->transform());
+    // The buttons keep to a 9:16 column, so on a wide window they stay by the level, within a thumb's reach.
+    const float aspect = static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
+    engine::RectTransform* column = P::ThumbColumn("HudColumn", canvas, P::CanvasSize(Kelvo::Trezmo::UI::CanvasResize::MatchFor(aspect)));
+    built.push_back(column);
+    P::ButtonOn(P::Rect(SETTINGS_BUTTON, column, {0.0f, 1.0f}, {150.0f, 150.0f}, {110.0f, -130.0f}),
+                "sprites/ui/button_settings.svg", [ref] {
+                    if (ref) ref->ShowSetting();
+                });
+    P::ButtonOn(P::Rect(SHOP_BUTTON, column, {1.0f, 1.0f}, {150.0f, 150.0f}, {-110.0f, -130.0f}),
+                "sprites/ui/button_shop.svg", [ref] {
+                    if (ref) ref->ShowShop();
+                });
     Kelvo::Trezmo::UI::GUIShop* shop =
         ShopPopup::Build(canvas, Kelvo::Trezmo::Purchasing::IAPCoinConfigures::LoadDefault(), std::move(characters));
     Kelvo::Trezmo::UI::GUISettings* settings = SettingsPopup::Build(canvas);

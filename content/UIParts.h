@@ -32,6 +32,17 @@ public:
     static engine::Button* ButtonOn(engine::RectTransform* rect, const std::string& sprite,
                                     std::function<void()> onClick);
 
+    /// The size in reference units of a canvas over the current screen, fitted to its width (match 0) or its
+    /// height (match 1).
+    static glm::vec2 CanvasSize(float match);
+    /// A centred rectangle covering a canvas of `canvas` units with a picture of `picture`'s shape: the picture
+    /// keeps its aspect on every screen (its circles stay round) and what overflows is cut off.
+    static engine::RectTransform* Cover(const std::string& name, engine::Transform* parent, glm::vec2 picture,
+                                        glm::vec2 canvas);
+    /// A full-height column in the middle of a canvas of `canvas` units, no wider than 9:16: on a wide screen
+    /// the HUD placed in it stays where a thumb reaches instead of going to the far corners.
+    static engine::RectTransform* ThumbColumn(const std::string& name, engine::Transform* parent, glm::vec2 canvas);
+
     /// The light text colour of the screens.
     static constexpr engine::Color TEXT = engine::Color(0.96f, 0.97f, 1.0f, 1.0f);
     /// The warm accent (coins, the countdown).

@@ -6,10 +6,12 @@
 
 #include "engine/host/Clickables.h"
 #include "engine/host/DumpPath.h"
+#include "engine/host/HostFolder.h"
 #include "engine/host/ObjectProviders.h"
 #include "engine/host/ScenarioDumps.h"
 #include "engine/host/ScenarioLine.h"
 #include "engine/host/ScenarioRunner.h"
+#include "engine/host/ScriptFile.h"
 #include "engine/host/StateProviders.h"
 #include "engine/host/TestHost.h"
 #include "engine/host/WebDumps.h"

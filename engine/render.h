@@ -20,3 +20,4 @@
 #include "engine/render/Sprites.h"
 #include "engine/render/TilemapDrawer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/WindowFit.h"

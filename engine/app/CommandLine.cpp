@@ -15,8 +15,7 @@ bool ReadNumber(const std::string& text, T& out) {
 bool ReadScreen(const std::string& text, int& w, int& h) {
     const size_t x = text.find('x');
     if (x == std::string::npos) return false;
-    return ReadNumber(text.substr(0, x), w) && ReadNumber(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 &&
-           h <= 16384;
+    return ReadNumber(text.substr(0, x), w) && ReadNumber(text.substr(x + 1), h) && w > 0 && h > 0;
 }
 
 } // namespace
@@ -61,6 +60,11 @@ std::optional<RunDef> CommandLine::Parse(const std::vector<std::string>& args, s
             if (!value(v)) return std::nullopt;
             if (!ReadScreen(v, o.screenWidth, o.screenHeight)) {
                 error = "--screen needs WIDTHxHEIGHT in pixels, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            if (o.screenWidth > RunDef::kMaxScreenSide || o.screenHeight > RunDef::kMaxScreenSide) {
+                error = "--screen " + v + " is larger than any phone or design screen (at most " +
+                        std::to_string(RunDef::kMaxScreenSide) + " pixels a side)";
                 return std::nullopt;
             }
         } else {

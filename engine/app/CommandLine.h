@@ -9,6 +9,9 @@ namespace engine {
 
 /// What the command line asks for.
 struct RunDef {
+    /// Longest side `--screen` accepts: a 4K design screen either way up. A picture is a few surfaces of
+    /// this size, so larger ones cost gigabytes for nothing a player sees.
+    static constexpr int kMaxScreenSide = 4096;
     bool headless = false;       ///< --headless: no window, virtual clock, run a script
     std::string script;          ///< --script FILE (headless runs need one)
     std::string prefsPath;       ///< --prefs PATH: preference file (headless default: a temporary one)

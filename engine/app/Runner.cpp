@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
+#include "engine/base/UserData.h"
 #include "engine/host/ScenarioRunner.h"
 #include "engine/host/TestHost.h"
 #include "engine/input/Input.h"
@@ -12,16 +13,41 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/detail/RenderDevice.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/render/WindowFit.h"
 #include "engine/scene/SceneManager.h"
 
 #include <SDL.h>
 
 #include <chrono>
+#include <fstream>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <thread>
 
 namespace engine {
 namespace {
+
+// The window size the player chose last time, kept beside the preference store.
+std::string WindowSizeFile() { return UserDataDir() + "/window-size.txt"; }
+
+std::optional<glm::ivec2> RememberedWindowSize() {
+    std::ifstream in(WindowSizeFile());
+    if (!in) return std::nullopt;
+    std::string text;
+    std::getline(in, text);
+    const std::optional<glm::ivec2> size = WindowFit::Parse(text);
+    if (!size) Log::Warningf("The remembered window size \"{}\" is not a size; the window fits the display.", text);
+    return size;
+}
+
+void RememberWindowSize(const RenderDevice& device) {
+    const std::optional<glm::ivec2> size = device.windowSize();
+    if (!size) return;
+    std::ofstream out(WindowSizeFile(), std::ios::trunc);
+    if (out) out << WindowFit::Format(*size) << "\n";
+    if (!out) Log::Warningf("The window size could not be kept in {}.", WindowSizeFile());
+}
 
 // F11: the window fills the desktop, or goes back to a window; the picture stays whole, letterboxed.
 void ToggleFullscreen(RenderDevice& device) {
@@ -72,8 +98,11 @@ int Runner::RunWindow(const RunDef& options) {
     def.headless = false;
     def.logicalWidth = options.screenWidth;
     def.logicalHeight = options.screenHeight;
-    def.windowHeight = 960; // half of the phone's picture fits a desktop screen
-    def.windowWidth = def.windowHeight * options.screenWidth / options.screenHeight;
+    // The size the player chose before, when the display still has room for it; else as large as fits.
+    def.fitToDisplay = true;
+    const std::optional<glm::ivec2> remembered = RememberedWindowSize();
+    def.windowWidth = remembered ? remembered->x : 0;
+    def.windowHeight = remembered ? remembered->y : 0;
     Renderer2D& renderer = world.GetSubsystem<Renderer2D>();
     renderer.Open(def);
     if (!renderer.device().isOpen() || renderer.device().headless()) {
@@ -101,6 +130,7 @@ int Runner::RunWindow(const RunDef& options) {
                                                                std::chrono::duration<double>(1.0 / fps)));
     }
     Log::Info("Closing.");
+    RememberWindowSize(renderer.device());
     PlayerPrefs::Save();
     return 0;
 }

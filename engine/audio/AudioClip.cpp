@@ -1,6 +1,7 @@
 // AudioClip: a sound loaded by name from the built sounds folder, with its length.
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/detail/OggShape.h"
 #include "engine/base/DataPaths.h"
 #include "engine/base/Log.h"
 
@@ -87,11 +88,23 @@ void AudioClip::SetFolder(const std::string& folder) {
 
 AudioClipPtr AudioClip::Load(const std::string& requested) {
     std::string name = requested;
-    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".wav") == 0) {
-        name.resize(name.size() - 4);
-    }
+    for (const char* suffix : {".wav", ".ogg"})
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, suffix) == 0) name.resize(name.size() - 4);
     if (auto found = Cache().find(name); found != Cache().end()) {
         return found->second;
+    }
+    // The game ships its clips compressed; a PCM file of the name serves where there is none.
+    const std::string ogg = Folder() + "/" + name + ".ogg";
+    std::error_code ec;
+    if (std::filesystem::exists(ogg, ec)) {
+        ClipShape shape;
+        if (auto why = ReadOggShape(ogg, shape)) {
+            Log::Errorf("Audio clip \"{}\" cannot be read from {}: {}", name, ogg, *why);
+            return nullptr;
+        }
+        AudioClipPtr clip(new AudioClip(name, ogg, shape.frames, shape.frequency, shape.channels));
+        Cache().emplace(name, clip);
+        return clip;
     }
     const std::string path = Folder() + "/" + name + ".wav";
     std::ifstream file(path, std::ios::binary);

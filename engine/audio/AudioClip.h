@@ -11,10 +11,12 @@ class AudioClip;
 /// Clips are shared, read-only assets: every source that plays one holds it through this pointer.
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
-/// A PCM WAV clip. Loading reads and checks the whole file; the samples are handed to the mixer only when played.
+/// A clip in Ogg Vorbis (what the game ships) or PCM WAV. Loading reads and checks the file's headers; the
+/// samples are decoded by the mixer only when played.
 class AudioClip {
 public:
-    /// The clip "<folder>/<name>.wav" (a trailing ".wav" in the name is allowed). Loaded once and then shared.
+    /// The clip "<folder>/<name>.ogg", else "<folder>/<name>.wav" (a trailing ".ogg" or ".wav" in the name is
+    /// allowed). Loaded once and then shared.
     /// A missing or unreadable clip logs an error naming it and returns nullptr.
     static AudioClipPtr Load(const std::string& name);
     /// Where Load looks: the build's generated sounds by default.
@@ -22,7 +24,7 @@ public:
     /// Makes Load look in another folder (an installed game, a test) and forgets the clips loaded so far.
     static void SetFolder(const std::string& folder);
 
-    /// The name it was loaded by, without ".wav".
+    /// The name it was loaded by, without ".ogg" or ".wav".
     const std::string& name() const { return m_name; }
     /// The file it was read from.
     const std::string& path() const { return m_path; }

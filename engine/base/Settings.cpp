@@ -2,6 +2,7 @@
 #include "engine/base/Settings.h"
 
 #include "engine/base/DataPaths.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/UserData.h"
 
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <limits>
 #include <mutex>
+#include <sstream>
 #include <vector>
 
 namespace engine {
@@ -37,12 +39,11 @@ bool ReadObject(const std::string& path, Json& out, std::string& reason) {
         reason = "cannot open the file";
         return false;
     }
-    try {
-        out = Json::parse(in);
-    } catch (const Json::parse_error& e) {
-        reason = "not valid JSON (syntax error at byte " + std::to_string(e.byte) + ")";
-        return false;
-    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::optional<Json> parsed = ParseJson(text.str(), "not valid JSON", reason);
+    if (!parsed) return false;
+    out = std::move(*parsed);
     if (!out.is_object()) {
         reason = "the top level is not an object";
         return false;

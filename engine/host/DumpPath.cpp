@@ -1,6 +1,8 @@
 // DumpPath: walking dotted paths and comparing dumped values.
 #include "engine/host/DumpPath.h"
 
+#include "engine/base/Json.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -33,9 +35,10 @@ const nlohmann::ordered_json* DumpPath::Find(const nlohmann::ordered_json& docum
 }
 
 nlohmann::ordered_json DumpPath::ParseValue(const std::string& text) {
-    nlohmann::ordered_json v = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (v.is_discarded()) return text;
-    return v;
+    std::string error;
+    std::optional<nlohmann::ordered_json> v = ParseJson(text, "", error);
+    if (!v) return text;
+    return std::move(*v);
 }
 
 bool DumpPath::Matches(const nlohmann::ordered_json& actual, const nlohmann::ordered_json& expected) {

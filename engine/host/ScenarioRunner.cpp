@@ -1,10 +1,12 @@
 // ScenarioRunner: checking script lines into commands and running them against the test host.
 #include "engine/host/ScenarioRunner.h"
 
+#include "engine/base/Json.h"
 #include "engine/host/Clickables.h"
 #include "engine/host/DumpPath.h"
 #include "engine/host/ScenarioDumps.h"
 #include "engine/host/ScenarioLine.h"
+#include "engine/host/ScriptFile.h"
 #include "engine/host/WebDumps.h"
 #include "engine/host/TestHost.h"
 #include "engine/input/InputInjector.h"
@@ -13,7 +15,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 
-#include <fstream>
 #include <istream>
 #include <limits>
 #include <ostream>
@@ -30,6 +31,13 @@ bool AllDigits(const std::string& s) {
     return true;
 }
 
+/// A screen coordinate: a number a float holds with room to spare, far past any screen.
+std::optional<double> Coordinate(const std::string& word) {
+    const auto n = ScenarioLine::Number(word);
+    if (!n || *n < -1e6 || *n > 1e6) return std::nullopt;
+    return n;
+}
+
 bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -40,12 +48,13 @@ ScenarioRunner::ScenarioRunner(TestHost& host, std::ostream& out, std::ostream& 
     : m_host(host), m_out(out), m_err(err) {}
 
 int ScenarioRunner::RunFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        m_err << path << ": cannot read the script\n";
+    std::string text;
+    std::string error;
+    if (!ScriptFile::Read(path, text, error)) {
+        m_err << path << ": cannot read the script: " << error << "\n";
         return kBadLine;
     }
-    return Run(in, path);
+    return RunText(text, path);
 }
 
 int ScenarioRunner::RunText(const std::string& script, const std::string& name) {
@@ -54,25 +63,39 @@ int ScenarioRunner::RunText(const std::string& script, const std::string& name) 
 }
 
 int ScenarioRunner::Run(std::istream& script, const std::string& name) {
+    std::vector<Command> commands;
+    if (!ParseAll(script, name, commands)) return kBadLine;
+    for (Command& c : commands)
+        if (!c.run()) return kFailed;
+    return kPassed;
+}
+
+int ScenarioRunner::CheckText(const std::string& script, const std::string& name) {
+    std::istringstream in(script);
+    std::vector<Command> commands;
+    return ParseAll(in, name, commands) ? kPassed : kBadLine;
+}
+
+bool ScenarioRunner::ParseAll(std::istream& script, const std::string& name, std::vector<Command>& commands) {
     m_name = name;
     m_sawDump = false;
     m_lastDump = nullptr;
     m_parseFingers.clear();
     m_fingerAt.clear();
-    std::vector<Command> commands;
     std::string text;
     m_parseLine = 0;
     while (std::getline(script, text)) {
         ++m_parseLine;
+        if (text.size() > ScriptFile::kMaxLineBytes) {
+            return Bad("line longer than " + std::to_string(ScriptFile::kMaxLineBytes) + " bytes");
+        }
         const ScenarioLine line(text);
         if (line.IsBlankOrComment()) continue;
         Command c{m_parseLine, nullptr};
-        if (!Parse(line, c)) return kBadLine;
+        if (!Parse(line, c)) return false;
         commands.push_back(std::move(c));
     }
-    for (Command& c : commands)
-        if (!c.run()) return kFailed;
-    return kPassed;
+    return true;
 }
 
 bool ScenarioRunner::Bad(const std::string& reason) {
@@ -92,8 +115,12 @@ bool ScenarioRunner::Arguments(const ScenarioLine& line, size_t count, const cha
 }
 
 void ScenarioRunner::Print(nlohmann::ordered_json dump) {
-    m_out << dump.dump() << std::endl;
-    m_lastDump = std::move(dump);
+    const std::string text = JsonText(dump);
+    m_out << text << std::endl;
+    // Expects compare with what was printed, where bytes that are not UTF-8 have become U+FFFD.
+    std::string error;
+    std::optional<nlohmann::ordered_json> printed = ParseJson(text, "", error);
+    m_lastDump = printed ? std::move(*printed) : std::move(dump);
 }
 
 bool ScenarioRunner::Parse(const ScenarioLine& line, Command& out) {
@@ -134,7 +161,8 @@ bool ScenarioRunner::ParseScene(const ScenarioLine& line, Command& out) {
 bool ScenarioRunner::ParseFrames(const ScenarioLine& line, Command& out) {
     if (!Arguments(line, 1, "frames N")) return false;
     const auto n = ScenarioLine::Int(line.word(1));
-    if (!n || *n < 0) return Bad("bad number of frames \"" + line.word(1) + "\"");
+    if (!n || *n < 0 || *n > kMaxFrames)
+        return Bad("bad number of frames \"" + line.word(1) + "\" (0 to " + std::to_string(kMaxFrames) + ")");
     out.run = [this, frames = *n]() {
         m_host.Step(frames);
         return true;
@@ -145,7 +173,8 @@ bool ScenarioRunner::ParseFrames(const ScenarioLine& line, Command& out) {
 bool ScenarioRunner::ParseWait(const ScenarioLine& line, Command& out) {
     if (!Arguments(line, 1, "wait SECONDS")) return false;
     const auto s = ScenarioLine::Number(line.word(1));
-    if (!s || *s < 0) return Bad("bad number of seconds \"" + line.word(1) + "\"");
+    if (!s || *s < 0 || *s > kMaxSeconds)
+        return Bad("bad number of seconds \"" + line.word(1) + "\" (0 to " + std::to_string(static_cast<int>(kMaxSeconds)) + ")");
     out.run = [this, seconds = *s]() {
         m_host.StepSeconds(seconds);
         return true;
@@ -168,12 +197,13 @@ bool ScenarioRunner::ParseDrag(const ScenarioLine& line, Command& out) {
     if (!Arguments(line, 5, "drag X0 Y0 X1 Y1 FRAMES")) return false;
     float v[4];
     for (size_t i = 0; i < 4; ++i) {
-        const auto n = ScenarioLine::Number(line.word(i + 1));
+        const auto n = Coordinate(line.word(i + 1));
         if (!n) return Bad("bad coordinate \"" + line.word(i + 1) + "\"");
         v[i] = static_cast<float>(*n);
     }
     const auto frames = ScenarioLine::Int(line.word(5));
-    if (!frames || *frames < 1) return Bad("bad number of frames \"" + line.word(5) + "\" (1 or more)");
+    if (!frames || *frames < 1 || *frames > kMaxFrames)
+        return Bad("bad number of frames \"" + line.word(5) + "\" (1 to " + std::to_string(kMaxFrames) + ")");
     out.run = [this, x0 = v[0], y0 = v[1], x1 = v[2], y1 = v[3], f = *frames]() {
         m_host.Drag(x0, y0, x1, y1, f);
         return true;
@@ -183,8 +213,8 @@ bool ScenarioRunner::ParseDrag(const ScenarioLine& line, Command& out) {
 
 bool ScenarioRunner::ParseTap(const ScenarioLine& line, Command& out) {
     if (!Arguments(line, 2, "tap X Y")) return false;
-    const auto x = ScenarioLine::Number(line.word(1));
-    const auto y = ScenarioLine::Number(line.word(2));
+    const auto x = Coordinate(line.word(1));
+    const auto y = Coordinate(line.word(2));
     if (!x) return Bad("bad coordinate \"" + line.word(1) + "\"");
     if (!y) return Bad("bad coordinate \"" + line.word(2) + "\"");
     out.run = [this, px = static_cast<float>(*x), py = static_cast<float>(*y)]() {
@@ -226,7 +256,7 @@ bool ScenarioRunner::ParseTouch(const ScenarioLine& line, Command& out) {
     if (line.size() - 2 > coordinates + 1) return Bad(std::string("too many arguments: ") + usage);
     float v[2] = {0.0f, 0.0f};
     for (size_t i = 0; i < coordinates; ++i) {
-        const auto n = ScenarioLine::Number(line.word(i + 2));
+        const auto n = Coordinate(line.word(i + 2));
         if (!n) return Bad("bad coordinate \"" + line.word(i + 2) + "\"");
         v[i] = static_cast<float>(*n);
     }
@@ -306,9 +336,10 @@ bool ScenarioRunner::ParsePref(const ScenarioLine& line, Command& out) {
     // The rest of the line is the value; a JSON string literal allows blanks at the ends or an empty value.
     std::string value = line.Rest(4);
     if (value.size() >= 2 && value.front() == '"') {
-        const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(value, nullptr, false);
-        if (!parsed.is_string()) return Bad("bad string literal " + value);
-        value = parsed.get<std::string>();
+        std::string error;
+        const std::optional<nlohmann::ordered_json> parsed = ParseJson(value, "", error);
+        if (!parsed || !parsed->is_string()) return Bad("bad string literal " + value);
+        value = parsed->get<std::string>();
     }
     out.run = [key, value] {
         PlayerPrefs::SetString(key, value);
@@ -394,7 +425,7 @@ bool ScenarioRunner::ParseExpect(const ScenarioLine& line, Command& out) {
             const double e = expected.get<double>();
             if (op == ">=" ? a >= e : a <= e) return true;
         }
-        return Fail(l, what + " failed: it is " + actual->dump());
+        return Fail(l, what + " failed: it is " + JsonText(*actual));
     };
     return true;
 }

@@ -34,9 +34,10 @@ class TestHost;
 ///     expect PATH == VALUE                    compare a dotted path of the last dump with a JSON literal or bare text
 ///     expect PATH >= NUMBER | PATH <= NUMBER  bound a number of the last dump
 ///
-/// Blank lines and lines starting with '#' are skipped. Exit codes: 0 when every command ran; 1 when an expect
-/// failed or a command could not do its work (nothing answered a click, no web view or nothing with that text
-/// to click, a screenshot was not written); 2 for
+/// Blank lines and lines starting with '#' are skipped. Lines are at most 4096 bytes; `frames`, `drag` and
+/// `wait` run at most a simulated day (kMaxFrames, kMaxSeconds); coordinates lie within a million pixels.
+/// Exit codes: 0 when every command ran; 1 when an expect failed or a command could not do its work (nothing
+/// answered a click, no web view or nothing with that text to click, a screenshot was not written); 2 for
 /// a bad line (unknown command, bad number, missing or extra argument, unknown scene or key, an expect before
 /// any dump), reported with its line number before anything runs. Messages go to the error stream.
 class ScenarioRunner {
@@ -47,6 +48,10 @@ public:
     static constexpr int kFailed = 1;
     /// Exit code: a line could not be read.
     static constexpr int kBadLine = 2;
+    /// Most frames one `frames` or `drag` line may run: a simulated day at 60 frames a second.
+    static constexpr int kMaxFrames = 24 * 60 * 60 * 60;
+    /// Most game seconds one `wait` may run: a simulated day.
+    static constexpr double kMaxSeconds = 24 * 60 * 60;
 
     /// Runs against `host`, printing dumps on `out` and messages on `err`.
     ScenarioRunner(TestHost& host, std::ostream& out, std::ostream& err);
@@ -57,6 +62,9 @@ public:
     int Run(std::istream& script, const std::string& name);
     /// Runs a script given as text.
     int RunText(const std::string& script, const std::string& name = "script");
+    /// Checks every line of a script given as text without running any: kPassed, or kBadLine after the
+    /// message.
+    int CheckText(const std::string& script, const std::string& name = "script");
     /// The document of the last dump (null before the first).
     const nlohmann::ordered_json& lastDump() const { return m_lastDump; }
 
@@ -68,6 +76,7 @@ private:
     };
     using Parser = bool (ScenarioRunner::*)(const ScenarioLine&, Command&);
 
+    bool ParseAll(std::istream& script, const std::string& name, std::vector<Command>& commands);
     bool Parse(const ScenarioLine& line, Command& out);
     bool ParseScene(const ScenarioLine& line, Command& out);
     bool ParseFrames(const ScenarioLine& line, Command& out);

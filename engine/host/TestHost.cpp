@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
+#include "engine/host/HostFolder.h"
 #include "engine/host/ScenarioDumps.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/InputSystem.h"
@@ -21,26 +22,14 @@
 #include <system_error>
 
 namespace engine {
-namespace {
-
-std::string MakeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "trezmo-host-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        Log::Errorf("TestHost: cannot create a temporary folder under {}", pattern);
-        return "";
-    }
-    return pattern;
-}
-
-} // namespace
-
 TestHost::TestHost(const TestHostDef& def) : m_def(def) {
     Log::SetConsole(!def.quietLog);
+    // Before the capture starts, so a line about stale folders never shifts what a test reads of the log.
+    m_folder = std::make_unique<HostFolder>();
     Log::ClearCaptured();
     Application::BeginRun(true);
-    m_tempDir = MakeTempDir();
-    const std::filesystem::path temp(m_tempDir);
-    Application::SetPersistentDataPath(m_tempDir);
+    const std::filesystem::path temp(m_folder->path());
+    Application::SetPersistentDataPath(m_folder->path());
     // The shipped defaults only: a developer's own settings file must not change what tests see.
     Settings::Load(Settings::DefaultsPath(), (temp / "settings.json").string());
     m_prefsPath = def.prefsPath.empty() ? (temp / "prefs.sqlite").string() : def.prefsPath;
@@ -63,10 +52,7 @@ TestHost::~TestHost() {
     m_world.reset();
     PlayerPrefs::Close();
     Application::SetPersistentDataPath("");
-    if (!m_tempDir.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(m_tempDir, ec);
-    }
+    m_folder.reset();
     Log::SetConsole(true);
 }
 
@@ -92,6 +78,11 @@ void TestHost::Step(int frames) {
 
 void TestHost::StepSeconds(double seconds) {
     if (!(seconds > 0.0)) return;
+    // Past a simulated day the frame count below would not fit its integer; no test needs more.
+    if (seconds > kMaxStepSeconds) {
+        Log::Warningf("StepSeconds: {} s is more than a simulated day; stepping {} s", seconds, kMaxStepSeconds);
+        seconds = kMaxStepSeconds;
+    }
     const double target = Time::time() + seconds;
     // Game time stands still while the time scale is 0; count real frames then, so a script always ends.
     const long long realFrames = static_cast<long long>(std::ceil(seconds / m_def.frameTime - 1e-9));

@@ -15,6 +15,7 @@
 namespace engine {
 
 class GameObject;
+class HostFolder;
 class InputSystem;
 class World;
 
@@ -51,7 +52,10 @@ public:
     bool LoadScene(int buildIndex);
     /// Runs frames.
     void Step(int frames = 1);
-    /// Runs frames until `seconds` of game time have passed (at least one frame for a positive time).
+    /// Most game seconds one StepSeconds runs: a simulated day.
+    static constexpr double kMaxStepSeconds = 24 * 60 * 60;
+    /// Runs frames until `seconds` of game time have passed (at least one frame for a positive time);
+    /// longer times are cut to kMaxStepSeconds with a warning.
     void StepSeconds(double seconds);
 
     /// A short swipe from the screen centre: finger down (one frame), 120 px in 4 frames, finger up (one frame).
@@ -84,7 +88,7 @@ private:
     std::unique_ptr<World> m_world;
     InputSystem* m_input = nullptr;
     TestHostDef m_def;
-    std::string m_tempDir;
+    std::unique_ptr<HostFolder> m_folder;
     std::string m_prefsPath;
 };
 

@@ -34,25 +34,94 @@ bool Exists(const fs::path& p) {
     return fs::exists(fs::symlink_status(p, ec));
 }
 
-/// Renames the file (with its SQLite side files) to `<file>.corrupt-<unix time>`, never over an older
-/// one. Returns the new name, or an empty string with `reason` when the rename fails.
-std::string MoveAside(const std::string& file, std::string& reason) {
-    const std::string base = file + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+
+/// The first side file that is in the way without being a file ("<file>-wal is a folder"), or "".
+std::string BlockedSideFile(const std::string& file) {
+    for (const char* side : kSideFiles) {
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(file + side, ec);
+        if (!fs::exists(st) || fs::is_regular_file(st)) continue;
+        return file + side + (fs::is_directory(st) ? " is a folder" : " is not a regular file");
+    }
+    return {};
+}
+
+/// Renames the side files, and the file itself unless `sideFilesOnly`, to `<file>.<label>-<unix time>`
+/// (plus their own "-wal", "-shm" or "-journal"), never over an older set. Returns the new name of the
+/// file, or an empty string with `reason` when the main rename fails.
+std::string MoveAside(const std::string& file, const char* label, bool sideFilesOnly, std::string& reason) {
+    const std::string base = file + "." + label + "-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    const auto taken = [&](const std::string& t) {
+        if (Exists(t)) return true;
+        for (const char* side : kSideFiles)
+            if (Exists(t + side)) return true;
+        return false;
+    };
     std::string target = base;
-    for (int n = 1; Exists(target); ++n) target = base + "-" + std::to_string(n);
+    for (int n = 1; taken(target); ++n) target = base + "-" + std::to_string(n);
     std::error_code ec;
-    fs::rename(file, target, ec);
-    if (ec) {
-        reason = ec.message();
-        return {};
+    if (!sideFilesOnly) {
+        fs::rename(file, target, ec);
+        if (ec) {
+            reason = ec.message();
+            return {};
+        }
     }
     // A stale log left beside a fresh file would be replayed into it, so it goes aside with its file.
-    for (const char* side : {"-wal", "-shm", "-journal"}) {
+    for (const char* side : kSideFiles) {
         if (!Exists(file + side)) continue;
         fs::rename(file + side, target + side, ec);
         if (ec) Log::Warningf("PlayerPrefs: cannot move {}{} aside ({})", file, side, ec.message());
     }
     return target;
+}
+
+/// Opens (or creates) the file for writing; memory only when that fails.
+void OpenForWriting(Store& s, const std::string& file) {
+    std::string reason;
+    const PrefsOpenStatus status = s.db.Open(file, s.values, reason);
+    if (status == PrefsOpenStatus::Ok) {
+        s.path = file;
+        return;
+    }
+    if (status == PrefsOpenStatus::Busy)
+        Log::Errorf("PlayerPrefs: {} is locked by another process ({}); preferences are kept in memory only",
+                    file, reason);
+    else
+        Log::Errorf("PlayerPrefs: cannot create {} ({}); preferences are kept in memory only", file, reason);
+}
+
+/// Sets a file that is not a store aside with its side files, bytes untouched, and starts a fresh one.
+void SetAside(Store& s, const std::string& file, const std::string& reason) {
+    std::string moveReason;
+    const std::string aside = MoveAside(file, "corrupt", false, moveReason);
+    if (aside.empty()) {
+        Log::Errorf("PlayerPrefs: cannot read {} ({}) nor move it aside ({}); preferences are kept in memory only",
+                    file, reason, moveReason);
+        return;
+    }
+    Log::Errorf("PlayerPrefs: cannot read {} ({}); moved it to {} and starting empty", file, reason, aside);
+    OpenForWriting(s, file);
+}
+
+/// Reads a store that cannot be written (a read-only folder or file, a side file in the way): its
+/// preferences are used, changes stay in memory, and the file is left exactly as it is.
+void UseReadOnly(Store& s, const std::string& file, PrefsAccess access, const std::string& cause) {
+    std::string reason;
+    std::map<std::string, PrefValue> rows;
+    PrefsOpenStatus status = s.db.Open(file, rows, reason, access);
+    // A store in write-ahead mode in a folder without its index file can only be read without its log.
+    if (status == PrefsOpenStatus::Denied && access == PrefsAccess::ReadOnly)
+        status = s.db.Open(file, rows, reason, PrefsAccess::Immutable);
+    s.db.Close();
+    if (status != PrefsOpenStatus::Ok) {
+        Log::Errorf("PlayerPrefs: cannot read {} ({}) because {}; the file is left as it is and preferences are "
+                    "kept in memory only", file, reason, cause);
+        return;
+    }
+    s.values = std::move(rows);
+    Log::Warningf("PlayerPrefs: {} is read, but changes will not be saved: {}", file, cause);
 }
 
 void OpenLocked(Store& s, const std::string& file) {
@@ -64,9 +133,45 @@ void OpenLocked(Store& s, const std::string& file) {
     std::error_code ec;
     const fs::path parent = fs::path(file).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
-    const bool existed = Exists(file);
 
+    const std::string blocked = BlockedSideFile(file);
+    if (!Exists(file)) {
+        // SQLite would replay a log without its file into a new store, or delete it; it is kept instead.
+        std::string unused;
+        bool orphans = false;
+        for (const char* side : kSideFiles) orphans |= Exists(file + side);
+        if (orphans) {
+            const std::string aside = MoveAside(file, "orphan", true, unused);
+            Log::Warningf("PlayerPrefs: {} is missing but its side files remain; moved them to {} (-wal, -shm, -journal)",
+                          file, aside);
+        }
+        OpenForWriting(s, file);
+        return;
+    }
+    if (!fs::is_regular_file(fs::symlink_status(file, ec)) && !fs::is_symlink(fs::symlink_status(file, ec))) {
+        SetAside(s, file, "unable to open it: it is not a regular file");
+        return;
+    }
+    if (!blocked.empty()) {
+        UseReadOnly(s, file, PrefsAccess::Immutable, blocked);
+        return;
+    }
+
+    // Checked read-only first: a damaged file, or one beside the log of another database, is set aside
+    // before a writing connection replays or folds anything into it.
     std::string reason;
+    std::map<std::string, PrefValue> rows;
+    const PrefsOpenStatus check = s.db.Open(file, rows, reason, PrefsAccess::ReadOnly);
+    s.db.Close();
+    if (check == PrefsOpenStatus::Bad) {
+        SetAside(s, file, reason);
+        return;
+    }
+    if (check == PrefsOpenStatus::Busy) {
+        Log::Errorf("PlayerPrefs: {} is locked by another process ({}); preferences are kept in memory only",
+                    file, reason);
+        return;
+    }
     const PrefsOpenStatus status = s.db.Open(file, s.values, reason);
     if (status == PrefsOpenStatus::Ok) {
         s.path = file;
@@ -77,23 +182,11 @@ void OpenLocked(Store& s, const std::string& file) {
                     file, reason);
         return;
     }
-    if (!existed) {
-        Log::Errorf("PlayerPrefs: cannot create {} ({}); preferences are kept in memory only", file, reason);
+    if (status == PrefsOpenStatus::Denied) {
+        UseReadOnly(s, file, PrefsAccess::ReadOnly, "it cannot be written (" + reason + ")");
         return;
     }
-    std::string moveReason;
-    const std::string aside = MoveAside(file, moveReason);
-    if (aside.empty()) {
-        Log::Errorf("PlayerPrefs: cannot read {} ({}) nor move it aside ({}); preferences are kept in memory only",
-                    file, reason, moveReason);
-        return;
-    }
-    Log::Errorf("PlayerPrefs: cannot read {} ({}); moved it to {} and starting empty", file, reason, aside);
-    if (s.db.Open(file, s.values, reason) == PrefsOpenStatus::Ok) {
-        s.path = file;
-        return;
-    }
-    Log::Errorf("PlayerPrefs: cannot create {} ({}); preferences are kept in memory only", file, reason);
+    SetAside(s, file, reason);
 }
 
 /// Locks the store and opens the default file on first use.

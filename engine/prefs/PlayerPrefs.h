@@ -12,8 +12,12 @@ namespace engine {
 
 /// The preference store. Every write is committed to the file before the call returns; reads come from
 /// an in-memory copy. Until Open is called, the first use opens `<UserDataDir()>/prefs.sqlite`.
-/// A file that cannot be read is moved aside to `<file>.corrupt-<unix time>` and the store starts empty;
-/// failures are logged on the engine log and never thrown. All operations are thread-safe.
+/// A file is checked read-only before anything writes to it: one that is not a store (damaged, or beside
+/// the log of another database) is moved aside with its side files to `<file>.corrupt-<unix time>` and
+/// the store starts empty. A store that can be read but not written (a read-only folder, a side file that
+/// is a folder) is read, with a warning that changes stay in memory. Side files without their store go to
+/// `<file>.orphan-<unix time>-wal` (and so on). Failures are logged on the engine log and never thrown.
+/// All operations are thread-safe.
 class PlayerPrefs {
 public:
     /// The stored int, or `defaultValue` when the key is absent or holds another kind.

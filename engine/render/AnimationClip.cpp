@@ -1,6 +1,7 @@
 // Parsing, caching and sampling animation clips.
 #include "engine/render/AnimationClip.h"
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprites.h"
 
@@ -138,11 +139,13 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const std::string& name, con
 
 std::shared_ptr<AnimationClip> AnimationClip::ParseDocument(const std::string& name, const std::string& jsonText,
                                                             std::string& error) {
-    const Json doc = Json::parse(jsonText, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = "not a JSON object";
+    std::string parseError;
+    const std::optional<Json> parsed = ParseJson(jsonText, "", parseError);
+    if (!parsed || !parsed->is_object()) {
+        error = parsed ? "not a JSON object" : "not a JSON object (" + parseError + ")";
         return nullptr;
     }
+    const Json& doc = *parsed;
     auto clip = std::make_shared<AnimationClip>(name);
     clip->m_Loop = doc.value("loop", false);
     if (doc.contains("length")) {

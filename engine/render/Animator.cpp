@@ -59,10 +59,7 @@ void Animator::SetDefaultState(const std::string& state) {
     m_Default = state;
 }
 
-const AnimationClip* Animator::CurrentClip() const {
-    auto it = m_States.find(m_Current);
-    return it == m_States.end() ? nullptr : it->second.get();
-}
+const AnimationClip* Animator::CurrentClip() const { return m_CurrentClip; }
 
 void Animator::Play(const std::string& state) {
     auto it = m_States.find(state);
@@ -71,6 +68,8 @@ void Animator::Play(const std::string& state) {
         return;
     }
     m_Current = state;
+    // Kept from here on, so advancing a frame never looks the state up by name.
+    m_CurrentClip = it->second.get();
     m_Time = 0.0f;
     m_Finished = false;
     m_LastFrame = -1;

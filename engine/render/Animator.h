@@ -71,6 +71,7 @@ private:
     std::map<std::string, std::shared_ptr<const AnimationClip>> m_States;
     std::string m_Default;
     std::string m_Current;
+    const AnimationClip* m_CurrentClip = nullptr;  // the clip of m_Current, owned by m_States
     float m_Time = 0.0f;
     float m_Speed = 1.0f;
     bool m_Finished = false;

@@ -13,6 +13,9 @@ struct RenderDeviceDef {
     int logicalWidth = 1080;
     /// See logicalWidth.
     int logicalHeight = 1920;
+    /// With a window: open at windowWidth x windowHeight when that fits the display's usable area, else (or when
+    /// they are 0) at the largest size of the picture's aspect that fits it (WindowFit).
+    bool fitToDisplay = false;
     /// Initial window size (resizable; the picture is letterboxed to keep its aspect).
     int windowWidth = 540;
     /// See windowWidth.

@@ -196,7 +196,29 @@ SDL_Surface* Sprite::Raster(glm::ivec2 size) {
     return pixels;
 }
 
+SDL_Surface* Sprite::TakeRaster(glm::ivec2 size) {
+    for (auto it = m_Rasters.begin(); it != m_Rasters.end(); ++it) {
+        if (it->size == size) {
+            SDL_Surface* pixels = it->pixels;
+            m_Rasters.erase(it);
+            return pixels;
+        }
+    }
+    return Rasterise(size);
+}
+
+void Sprite::DropRaster(glm::ivec2 size) {
+    for (auto it = m_Rasters.begin(); it != m_Rasters.end(); ++it) {
+        if (it->size == size) {
+            SDL_FreeSurface(it->pixels);
+            m_Rasters.erase(it);
+            return;
+        }
+    }
+}
+
 SDL_Surface* Sprite::Tinted(glm::ivec2 size, uint32_t tint) {
+    if (tint != 0xffffffffu) m_Tinted = true;
     SDL_Surface* base = Raster(size);
     if (!base) return nullptr;
     // A copy of the cached raster with the tint multiplied in: a colour tween never rasterises again.
@@ -230,6 +252,8 @@ SDL_Texture* Sprite::Texture(SDL_Renderer* renderer, glm::ivec2 pixelSize, uint3
     SDL_Texture* texture = nullptr;
     if (tint == 0xffffffffu) {
         if (SDL_Surface* base = Raster(pixelSize)) texture = SDL_CreateTextureFromSurface(renderer, base);
+        // The texture holds its own copy of the pixels; an untinted sprite needs no second one.
+        if (texture && !m_Tinted) DropRaster(pixelSize);
     } else if (SDL_Surface* tinted = Tinted(pixelSize, tint)) {
         texture = SDL_CreateTextureFromSurface(renderer, tinted);
         SDL_FreeSurface(tinted);
@@ -247,23 +271,57 @@ SDL_Texture* Sprite::Texture(SDL_Renderer* renderer, glm::ivec2 pixelSize, uint3
     return texture;
 }
 
-SDL_Surface* Sprite::Surface(glm::ivec2 pixelSize, uint32_t tint) {
+namespace {
+
+// The pixels turned one quarter counter-clockwise as seen on screen: the top-right corner becomes the top-left.
+SDL_Surface* TurnedQuarter(SDL_Surface* src) {
+    SDL_Surface* in = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!in) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, in->h, in->w, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out) {
+        SDL_LockSurface(in);
+        SDL_LockSurface(out);
+        for (int y = 0; y < in->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(in->pixels) + y * in->pitch);
+            for (int x = 0; x < in->w; ++x) {
+                auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + (in->w - 1 - x) * out->pitch);
+                dst[y] = row[x];
+            }
+        }
+        SDL_UnlockSurface(out);
+        SDL_UnlockSurface(in);
+    }
+    SDL_FreeSurface(in);
+    return out;
+}
+
+} // namespace
+
+SDL_Surface* Sprite::Surface(glm::ivec2 pixelSize, uint32_t tint, int quarterTurns) {
     pixelSize = glm::max(pixelSize, glm::ivec2(1, 1));
+    quarterTurns = ((quarterTurns % 4) + 4) % 4;
     for (auto it = m_Surfaces.begin(); it != m_Surfaces.end(); ++it) {
-        if (it->size == pixelSize && it->tint == tint) {
+        if (it->size == pixelSize && it->tint == tint && it->quarterTurns == quarterTurns) {
             m_Surfaces.splice(m_Surfaces.begin(), m_Surfaces, it);
             return it->surface;
         }
     }
-    // A copy even untinted: encoding gives the pixels to SDL, and the raster stays readable for textures.
-    SDL_Surface* surface = Tinted(pixelSize, tint);
+    // Encoding gives the pixels to SDL, so a sprite that has been tinted (or is drawn turned) gets a copy and keeps
+    // its raster; an untinted upright one hands its raster over and keeps one copy of its pixels, not two.
+    const bool handOver = tint == 0xffffffffu && !m_Tinted && quarterTurns == 0;
+    SDL_Surface* surface = handOver ? TakeRaster(pixelSize) : Tinted(pixelSize, tint);
+    for (int k = 0; surface && k < quarterTurns; ++k) {
+        SDL_Surface* turned = TurnedQuarter(surface);
+        SDL_FreeSurface(surface);
+        surface = turned;
+    }
     if (!surface) {
         Log::Errorf("Sprite \"{}\": no surface for {}x{}: {}", m_Name, pixelSize.x, pixelSize.y, SDL_GetError());
         return nullptr;
     }
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceRLE(surface, 1);
-    m_Surfaces.push_front({pixelSize, tint, surface});
+    m_Surfaces.push_front({pixelSize, tint, surface, quarterTurns});
     if (static_cast<int>(m_Surfaces.size()) > kMaxCachedTextures) {
         SDL_FreeSurface(m_Surfaces.back().surface);
         m_Surfaces.pop_back();

@@ -61,8 +61,9 @@ public:
     /// The image as a surface of exactly `pixelSize`, for blitting straight into a picture surface (see
     /// RenderDevice::drawsToSurface), tinted like Texture and cached the same way (not tied to a renderer).
     /// It asks SDL for run-length encoding, so blits copy its opaque runs and skip its clear ones; SDL then
-    /// owns the pixels (do not lock or read it). Null only when SDL fails.
-    SDL_Surface* Surface(glm::ivec2 pixelSize, uint32_t tint = 0xffffffffu);
+    /// owns the pixels (do not lock or read it). Null only when SDL fails. With `quarterTurns` (1 to 3) the
+    /// pixels are turned that many quarter turns counter-clockwise (the surface is then `pixelSize` turned).
+    SDL_Surface* Surface(glm::ivec2 pixelSize, uint32_t tint = 0xffffffffu, int quarterTurns = 0);
     /// Number of textures currently cached.
     int cachedTextureCount() const { return static_cast<int>(m_Textures.size()); }
     /// Number of blit surfaces currently cached (sizes times tints).
@@ -94,6 +95,7 @@ private:
         glm::ivec2 size;
         uint32_t tint;
         SDL_Surface* surface;
+        int quarterTurns;
     };
     struct SvgDocument;
 
@@ -101,6 +103,8 @@ private:
     bool LoadRaster(const std::string& path, std::string& error);
     SDL_Surface* Rasterise(glm::ivec2 size);
     SDL_Surface* Raster(glm::ivec2 size);
+    SDL_Surface* TakeRaster(glm::ivec2 size);
+    void DropRaster(glm::ivec2 size);
     SDL_Surface* Tinted(glm::ivec2 size, uint32_t tint);
 
     std::string m_Name;
@@ -114,6 +118,9 @@ private:
     std::list<CachedTexture> m_Textures;  // most recently used first
     std::list<CachedRaster> m_Rasters;    // most recently used first
     std::list<CachedSurface> m_Surfaces;  // most recently used first
+    // Set by the first tinted draw: from then on rasters are kept, so a colour tween never rasterises again.
+    // Until then a raster is given up once its surface or texture exists.
+    bool m_Tinted = false;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/tilemap/TileAssets.h"
 
 #include "engine/base/DataPaths.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/tilemap/RuleOverrideTile.h"
 #include "engine/tilemap/RuleTile.h"
@@ -40,11 +41,13 @@ std::shared_ptr<TileBase> Read(const std::string& name, const std::string& path,
     }
     std::stringstream text;
     text << in.rdbuf();
-    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        reason = "not a JSON object (truncated or malformed)";
+    std::string error;
+    const std::optional<nlohmann::ordered_json> parsed = ParseJson(text.str(), "", error);
+    if (!parsed || !parsed->is_object()) {
+        reason = "not a JSON object (" + (parsed ? std::string("another kind of value") : error) + ")";
         return nullptr;
     }
+    const nlohmann::ordered_json& json = *parsed;
     const std::string type = json.value("type", std::string{});
     auto factory = State().types.find(type);
     if (factory == State().types.end()) {

@@ -1,6 +1,7 @@
 // TileBase: default tile behaviour and the JSON helpers shared by tile assets.
 #include "engine/tilemap/TileBase.h"
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/object/Resources.h"
 
@@ -16,7 +17,7 @@ bool TileBase::ReadColliderType(const nlohmann::ordered_json& json, const char* 
                                 std::string& reason) {
     auto it = json.find(key);
     if (it == json.end()) return true;
-    const std::string text = it->is_string() ? it->get<std::string>() : it->dump();
+    const std::string text = it->is_string() ? it->get<std::string>() : JsonText(*it);
     if (text == "None") out = TileColliderType::None;
     else if (text == "Sprite") out = TileColliderType::Sprite;
     else if (text == "Grid") out = TileColliderType::Grid;

@@ -1,6 +1,8 @@
 // Tile layer data decoding over OpenSSL's base64 and zlib.
 #include "engine/tilemap/TileLayerDecoder.h"
 
+#include "engine/base/Json.h"
+
 #include <openssl/evp.h>
 #include <zlib.h>
 
@@ -79,7 +81,7 @@ bool TileLayerDecoder::Decode(const nlohmann::ordered_json& layer, size_t count,
         gids.reserve(count);
         for (const auto& v : *data) {
             if (!v.is_number_unsigned() || v.get<uint64_t>() > 0xFFFFFFFFull) {
-                reason = fmt::format("data holds {}, which is not a gid", v.dump());
+                reason = fmt::format("data holds {}, which is not a gid", JsonText(v));
                 return false;
             }
             gids.push_back(v.get<uint32_t>());

@@ -1,6 +1,7 @@
 // Reading of Tiled JSON maps and tilesets, refusing with a reason whatever cannot be used.
 #include "engine/tilemap/TiledLoader.h"
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/tilemap/TileLayerDecoder.h"
 
@@ -38,15 +39,9 @@ bool ReadJsonFile(const std::string& path, Json& json, std::string& reason) {
         reason = "file could not be read";
         return false;
     }
-    try {
-        json = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        // e.what() starts with the library's tag; what follows "] " says where and why.
-        const std::string what = e.what();
-        const size_t at = what.find("] ");
-        reason = "truncated or malformed JSON: " + (at == std::string::npos ? what : what.substr(at + 2));
-        return false;
-    }
+    std::optional<Json> parsed = ParseJson(text.str(), "", reason);
+    if (!parsed) return false;
+    json = std::move(*parsed);
     if (!json.is_object()) {
         reason = "top level is not a JSON object";
         return false;
@@ -84,7 +79,7 @@ std::vector<TiledProperty> ReadProperties(const Json& obj) {
         TiledProperty prop{Text(p, "name"), Text(p, "type"), {}};
         if (prop.type.empty()) prop.type = "string";
         auto v = p.find("value");
-        if (v != p.end()) prop.value = v->is_string() ? v->get<std::string>() : v->dump();
+        if (v != p.end()) prop.value = v->is_string() ? v->get<std::string>() : JsonText(*v);
         properties.push_back(std::move(prop));
     }
     return properties;
@@ -171,8 +166,8 @@ bool ReadTileLayer(const Json& json, TiledMap& map, std::string& reason) {
     TiledLayer layer;
     layer.name = Text(json, "name");
     const std::string where = fmt::format("layer '{}'", layer.name);
-    if (!PositiveInt(json, "width", TiledLoader::kMaxCells, layer.width, reason) ||
-        !PositiveInt(json, "height", TiledLoader::kMaxCells, layer.height, reason)) {
+    if (!PositiveInt(json, "width", TiledLoader::kMaxSide, layer.width, reason) ||
+        !PositiveInt(json, "height", TiledLoader::kMaxSide, layer.height, reason)) {
         reason = where + ": " + reason;
         return false;
     }
@@ -229,8 +224,8 @@ bool ReadMapJson(const Json& json, const std::string& path, TiledMap& map, std::
         return false;
     }
     map.path = path;
-    if (!PositiveInt(json, "width", TiledLoader::kMaxCells, map.width, reason) ||
-        !PositiveInt(json, "height", TiledLoader::kMaxCells, map.height, reason) ||
+    if (!PositiveInt(json, "width", TiledLoader::kMaxSide, map.width, reason) ||
+        !PositiveInt(json, "height", TiledLoader::kMaxSide, map.height, reason) ||
         !PositiveInt(json, "tilewidth", 4096, map.tileWidth, reason) ||
         !PositiveInt(json, "tileheight", 4096, map.tileHeight, reason))
         return false;

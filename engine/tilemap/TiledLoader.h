@@ -40,8 +40,11 @@ public:
 
     /// Tiled's flip and rotation flags: the top four bits of a gid in the layer data.
     static constexpr uint32_t kFlagBits = 0xF0000000u;
-    /// Most cells a map may hold (width * height); larger maps are refused as absurd.
-    static constexpr long long kMaxCells = 1000000;
+    /// Longest side of a map, in cells: far past what a phone shows or a designer lays out by hand, and
+    /// small enough that a map can never cost more than a few tens of megabytes once loaded.
+    static constexpr int kMaxSide = 128;
+    /// Most cells a map may hold (width * height); larger maps are refused.
+    static constexpr long long kMaxCells = static_cast<long long>(kMaxSide) * kMaxSide;
 };
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -120,20 +121,24 @@ UITextureCache::Entry ComposeSlice(SDL_Renderer* r, bool toSurface, Sprite& spri
     SDL_SetTextureColorMod(src, color.R8(), color.G8(), color.B8());
     SDL_SetTextureAlphaMod(src, color.A8());
     const glm::vec2 k = glm::vec2(srcPx) / native;
+    // Every cell edge is put on a whole pixel once and shared by the two cells either side of it, so the cells
+    // meet exactly at any scale: rounding each cell's place and size apart left one-pixel gaps (the clear
+    // target shows through them as dark seams) wherever the scale made the borders fractional.
+    auto edges = [](float a, float b, int total) {
+        const int lo = std::clamp(static_cast<int>(std::lround(a)), 0, total);
+        const int hi = std::clamp(total - static_cast<int>(std::lround(b)), lo, total);
+        return std::array<int, 4>{0, lo, hi, total};
+    };
     // Columns left to right and rows top to bottom (SDL's y runs down).
-    const float sx[4] = {0, border.x * k.x, srcPx.x - border.z * k.x, static_cast<float>(srcPx.x)};
-    const float sy[4] = {0, border.w * k.y, srcPx.y - border.y * k.y, static_cast<float>(srcPx.y)};
-    // Whole-pixel edges shared by neighbouring pieces: at a fractional scale each piece rounded on its own
-    // left a clear one-pixel seam between them.
-    const float dx[4] = {0, std::round(dst.x), std::round(size.x - dst.z), size.x};
-    const float dy[4] = {0, std::round(dst.w), std::round(size.y - dst.y), size.y};
+    const std::array<int, 4> sx = edges(border.x * k.x, border.z * k.x, srcPx.x);
+    const std::array<int, 4> sy = edges(border.w * k.y, border.y * k.y, srcPx.y);
+    const std::array<int, 4> dx = edges(dst.x, dst.z, px.x);
+    const std::array<int, 4> dy = edges(dst.w, dst.y, px.y);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            const SDL_Rect s{static_cast<int>(std::lround(sx[col])), static_cast<int>(std::lround(sy[row])),
-                             static_cast<int>(std::lround(sx[col + 1] - sx[col])),
-                             static_cast<int>(std::lround(sy[row + 1] - sy[row]))};
-            const SDL_FRect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-            if (s.w > 0 && s.h > 0 && d.w > 0.0f && d.h > 0.0f) SDL_RenderCopyF(r, src, &s, &d);
+            const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const SDL_Rect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (s.w > 0 && s.h > 0 && d.w > 0 && d.h > 0) SDL_RenderCopy(r, src, &s, &d);
         }
     SDL_SetTextureBlendMode(src, SDL_BLENDMODE_BLEND);
     if (toSurface) {
@@ -147,9 +152,7 @@ UITextureCache::Entry ComposeSlice(SDL_Renderer* r, bool toSurface, Sprite& spri
         return made;
     }
     // The centre cell, read back once: when it is solid it can later be copied without blending.
-    const SDL_Rect centre{static_cast<int>(std::ceil(dx[1])), static_cast<int>(std::ceil(dy[1])),
-                          static_cast<int>(std::floor(dx[2])) - static_cast<int>(std::ceil(dx[1])),
-                          static_cast<int>(std::floor(dy[2])) - static_cast<int>(std::ceil(dy[1]))};
+    const SDL_Rect centre{dx[1], dy[1], dx[2] - dx[1], dy[2] - dy[1]};
     // A small centre is not worth four more copies with blend changes: one blended copy of it all costs less.
     if (centre.w > 0 && centre.h > 0 && centre.w * centre.h >= kMinSolidCentrePixels) {
         std::vector<uint32_t> pixels(static_cast<size_t>(centre.w) * static_cast<size_t>(centre.h));
@@ -219,13 +222,15 @@ void ImageGeometry::DrawSliced(RenderContext& ctx, UITextureCache& cache, Sprite
     const int w = e->size.x, h = e->size.y;
     const SDL_Rect parts[5] = {o, {0, 0, w, o.y}, {0, o.y + o.h, w, h - o.y - o.h}, {0, o.y, o.x, o.h},
                                {o.x + o.w, o.y, w - o.x - o.w, o.h}};
-    const float kx = static_cast<float>(out.w) / w, ky = static_cast<float>(out.h) / h;
+    // The parts' edges are mapped to whole pixels of the output, so neighbouring parts share them.
+    auto mapX = [&](int v) { return out.x + static_cast<int>(std::lround(static_cast<double>(v) * out.w / w)); };
+    auto mapY = [&](int v) { return out.y + static_cast<int>(std::lround(static_cast<double>(v) * out.h / h)); };
     for (int i = 0; i < 5; ++i) {
         const SDL_Rect& s = parts[i];
         if (s.w <= 0 || s.h <= 0) continue;
         SDL_SetTextureBlendMode(e->texture, i == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        const SDL_FRect d{out.x + s.x * kx, out.y + s.y * ky, s.w * kx, s.h * ky};
-        SDL_RenderCopyF(r, e->texture, &s, &d);
+        const SDL_Rect d{mapX(s.x), mapY(s.y), mapX(s.x + s.w) - mapX(s.x), mapY(s.y + s.h) - mapY(s.y)};
+        if (d.w > 0 && d.h > 0) SDL_RenderCopy(r, e->texture, &s, &d);
     }
     SDL_SetTextureBlendMode(e->texture, SDL_BLENDMODE_BLEND);
 }

@@ -1,6 +1,7 @@
 // GameManager: the state dispatch, the start-up, win and lose routines, and the level reloads.
 #include "puzzle/flow/GameManager.h"
 
+#include "core/CoinSum.h"
 #include "core/Consts.h"
 #include "core/GlobalData.h"
 #include "core/List.h"
@@ -135,8 +136,8 @@ engine::Routine GameManager::DoWinGame() {
     PrefsUtils::SetInt(Consts::PREFS_CURRENT_LEVEL, nextLevel);
     PrefsUtils::SetInt(Consts::PREFS_CURRENT_LEVEL_SUFFIX, nextVariant);
     PrefsUtils::SetInt(Consts::PREFS_CURRENT_COINS,
-                       PrefsUtils::GetInt(Consts::PREFS_CURRENT_COINS, Consts::DEFAULT_CURRENT_COINS) +
-                           m_CollectedCoinAmount);
+                       SaturatingAdd(PrefsUtils::GetInt(Consts::PREFS_CURRENT_COINS, Consts::DEFAULT_CURRENT_COINS),
+                                     m_CollectedCoinAmount));
     m_CoinsBanked = true;
     if (m_Player) m_Player->Win();
     if (m_LevelLoader && m_LevelLoader->CheckIfLevelExist(nextLevel, nextVariant)) {
@@ -209,13 +210,18 @@ void GameManager::KillPlayer() {
 }
 
 void GameManager::CollectCoin() {
-    m_CollectedCoinAmount += 1;
+    m_CollectedCoinAmount = SaturatingAdd(m_CollectedCoinAmount, 1);
     // The coin on the last cell painted is reported at the end of the frame in which the win routine has
     // already banked the level's coins; it belongs to the won level all the same.
     if (m_CoinsBanked)
         PrefsUtils::SetInt(Consts::PREFS_CURRENT_COINS,
-                           PrefsUtils::GetInt(Consts::PREFS_CURRENT_COINS, Consts::DEFAULT_CURRENT_COINS) + 1);
+                           SaturatingAdd(PrefsUtils::GetInt(Consts::PREFS_CURRENT_COINS, Consts::DEFAULT_CURRENT_COINS), 1));
     if (SoundManager* sound = Sound()) sound->PlayCoin();
+}
+
+void GameManager::CollectCoinAt(glm::vec3 position) {
+    CollectCoin();
+    if (m_Display) m_Display->ShowCoinCollected(position);
 }
 
 void GameManager::HandleFirstSwipe() {

@@ -11,6 +11,7 @@
 #include "engine/time/Routine.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -104,6 +105,8 @@ public:
     /// Counts a touched coin and plays the coin sound; after the win has banked the level's coins, the coin
     /// is added to the balance at once.
     void CollectCoin();
+    /// A coin touched at that world position: CollectCoin, and the coin is seen flying to the HUD's balance.
+    void CollectCoinAt(glm::vec3 position);
     /// The first move of the level: the swipe instruction goes away.
     void HandleFirstSwipe();
     /// Shakes the camera away from the wall the sliding character hit (`direction`: the slide's direction).

@@ -185,8 +185,12 @@ void LevelLoader::GenerateCoins() {
     // Drawing from the cells that may hold a coin ends at once when there is none (only the start cell,
     // or nothing paintable at all), where re-drawing until a cell differs would never end.
     std::vector<glm::ivec3> candidates;
-    for (const glm::ivec3& cell : m_FillableTilePositionList)
-        if (cell != excluded) candidates.push_back(cell);
+    for (const glm::ivec3& cell : m_FillableTilePositionList) {
+        if (cell == excluded) continue;
+        const Tiles::WorldTilePtr tile = GetWorldTileByTilePos(cell);
+        if (tile && Tiles::CoinHidesKind(tile->Type())) continue; // it would hide the shifter's arrow or the ring
+        candidates.push_back(cell);
+    }
     if (candidates.empty()) return;
     const engine::PrefabPtr& coin = m_CoinPrefab.get();
     if (!coin || !m_LevelMap) {

@@ -65,8 +65,8 @@ public:
     engine::GameObject* LoadLevelFromPrefab();
     /// Whether a level template exists for the two numbers, taken unchanged. Cheap after the first ask.
     bool CheckIfLevelExist(int levelIndex, int levelSuffix) const;
-    /// Places variant + 3 coins on random paintable cells other than the start cell (none when no such
-    /// cell exists); two coins may share a cell.
+    /// Places variant + 3 coins on random paintable cells other than the start cell, the shifters and the
+    /// teleports (none when no such cell exists); two coins may share a cell.
     void GenerateCoins();
     /// A new list of every world tile of the kind, in scan order.
     std::vector<Tiles::WorldTilePtr> GetWorldTileByType(Tiles::WorldTileType type) const;

@@ -89,6 +89,13 @@ inline constexpr std::array<const char*, WORLD_TILE_TYPE_COUNT> WORLD_TILE_TYPE_
     "DEATH_ZONE",
 };
 
+/// True for the paintable kinds whose own picture the player reads (a shifter's arrow, a teleport's ring):
+/// no coin is laid on them, since a coin would hide it.
+constexpr bool CoinHidesKind(WorldTileType type) {
+    const auto v = static_cast<int64_t>(type);
+    return (v >= 3 && v <= 6) || (v >= 12 && v <= 25);
+}
+
 /// The kind's name as written in code and in the editor tileset ("CANNON_FIRE_RIGHT"); "" outside 0 to 32.
 constexpr const char* WorldTileTypeName(WorldTileType type) {
     const auto v = static_cast<int64_t>(type);

@@ -250,7 +250,7 @@ engine::Routine PlayerMovement::DoHandleContact(engine::Ref<engine::Collider2D> 
     } else if (object.CompareTag("Death Zone")) {
         if (!stopped) Die("Player should be died by Death Zone!");
     } else if (object.CompareTag("Coin")) {
-        if (GameManager* manager = Manager()) manager->CollectCoin();
+        if (GameManager* manager = Manager()) manager->CollectCoinAt(object.transform().position());
         if (auto* coin = object.GetComponent<Tiles::Coin>()) coin->AnimateCollected();
     }
 }

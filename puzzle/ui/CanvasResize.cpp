@@ -35,8 +35,10 @@ void CanvasResize::ScaleCanvas() {
         return;
     }
     // Phones taller than 1.5 (1.78, 2.22 and the 1.5-to-1.8 band alike) fit the width.
-    m_scaler->SetMatchWidthOrHeight(m_aspectRatio > kTabletRatio ? 0.0f : 1.0f);
+    m_scaler->SetMatchWidthOrHeight(MatchFor(m_aspectRatio));
 }
+
+float CanvasResize::MatchFor(float aspectRatio) { return aspectRatio > kTabletRatio ? 0.0f : 1.0f; }
 
 void CanvasResize::ApplySafeArea() {
     if (!m_safeAreaTransform || !m_canvas) return;

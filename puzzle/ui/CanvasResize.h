@@ -19,6 +19,8 @@ class CanvasResize : public BaseBehaviour {
 public:
     /// Runs Initialize.
     void Awake() override;
+    /// The match weight ScaleCanvas gives a screen of that height / width: 0 (width) above 1.5, else 1 (height).
+    static float MatchFor(float aspectRatio);
 
     /// Reads the screen's aspect ratio and the canvas components, then scales the canvas and applies the safe area.
     void Initialize();

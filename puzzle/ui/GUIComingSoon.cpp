@@ -9,20 +9,22 @@
 
 namespace Kelvo::Trezmo::UI {
 
+float GUIComingSoon::hiddenY() const { return PopupSlide::HiddenY(m_ContainerRectTrans.get(), HIDDEN_Y); }
+
 
 void GUIComingSoon::Configure() {
     if (m_ShadowImage) {
         m_ShadowImage->SetEnabled(false);
         m_ShadowImage->SetColor(engine::Color::Clear());
     }
-    if (m_ContainerRectTrans) m_ContainerRectTrans->SetAnchoredPosition({0.0f, HIDDEN_Y});
+    if (m_ContainerRectTrans) m_ContainerRectTrans->SetAnchoredPosition({0.0f, hiddenY()});
     m_IsHiding = false;
 }
 
 void GUIComingSoon::Show() {
     m_IsHiding = false;
     PopupSlide::In(m_ShadowImage.get(), m_ContainerRectTrans.get(), {SHADOW_TWEEN_ID, PANEL_TWEEN_ID}, SHADOW_ALPHA,
-                   HIDDEN_Y);
+                   hiddenY());
 }
 
 void GUIComingSoon::Hide(std::function<void()> onHided) {
@@ -30,7 +32,7 @@ void GUIComingSoon::Hide(std::function<void()> onHided) {
     if (m_IsHiding) return;
     m_IsHiding = true;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
-    PopupSlide::Out(m_ShadowImage.get(), m_ContainerRectTrans.get(), {SHADOW_TWEEN_ID, PANEL_TWEEN_ID}, HIDDEN_Y,
+    PopupSlide::Out(m_ShadowImage.get(), m_ContainerRectTrans.get(), {SHADOW_TWEEN_ID, PANEL_TWEEN_ID}, hiddenY(),
                     [self = engine::Ref<GUIComingSoon>(this), onHided = std::move(onHided)] {
                         if (!self) return;
                         if (onHided) onHided();

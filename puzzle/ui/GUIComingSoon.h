@@ -17,6 +17,9 @@ class GUIComingSoon : public Kelvo::Trezmo::BaseBehaviour {
 public:
     /// Anchored y of the panel above the screen, where it starts and where it leaves to.
     static constexpr float HIDDEN_Y = 1500.0f;
+    /// The anchored y the panel waits at while hidden: HIDDEN_Y, or higher where the canvas is taller than the
+    /// design, so the panel never covers the HUD or takes its taps.
+    float hiddenY() const;
     /// Alpha of the dimming shadow while the popup is up.
     static constexpr float SHADOW_ALPHA = 0.7f;
     /// Id of the panel's tween.

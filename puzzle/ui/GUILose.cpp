@@ -1,10 +1,13 @@
 // GUILose: the lose popup's entrance, countdown, continues and exit.
 #include "puzzle/ui/GUILose.h"
 
+#include "core/CoinSum.h"
 #include "core/Consts.h"
 #include "core/Logger.h"
 #include "feedback/SoundManager.h"
 #include "puzzle/flow/GameManager.h"
+#include "puzzle/ui/GameDisplay.h"
+#include "puzzle/ui/PopupSlide.h"
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -31,14 +34,26 @@ void RestartGame() {
 SoundManager* Sound() { return SoundManager::Instance(); }
 } // namespace
 
+float GUILose::entranceY() const { return PopupSlide::HiddenY(m_ContainerRectTrans.get(), ENTRANCE_Y); }
+
+float GUILose::closedY() const { return entranceY() + (CLOSED_Y - ENTRANCE_Y); }
+
 void GUILose::Configure() {
-    if (m_ContainerRectTrans) m_ContainerRectTrans->SetAnchoredPosition({0.0f, CLOSED_Y});
+    if (m_ContainerRectTrans) m_ContainerRectTrans->SetAnchoredPosition({0.0f, closedY()});
     if (m_ShadowImage) {
         m_ShadowImage->SetEnabled(false);
         m_ShadowImage->SetColor(engine::Color::Clear());
     }
-    // Without a video provider the button would do nothing but play a sound, so it is not offered.
-    if (m_WatchVideoButton) m_WatchVideoButton->SetActive(static_cast<bool>(m_RewardedVideo.get()));
+    // Without a video provider the button would do nothing but play a sound, so it is not offered, and the
+    // panel loses its row rather than keep an empty third.
+    const bool video = static_cast<bool>(m_RewardedVideo.get());
+    if (m_WatchVideoButton) m_WatchVideoButton->SetActive(video);
+    if (engine::RectTransform* panel = m_ContainerRectTrans.get()) {
+        if (m_FullPanelHeight < 0.0f) m_FullPanelHeight = panel->sizeDelta().y;
+        const bool rowShown = video || !m_WatchVideoButton;
+        panel->SetSizeDelta({panel->sizeDelta().x, m_FullPanelHeight - (rowShown ? 0.0f : m_VideoRowHeight)});
+        panel->SetAnchoredPosition({0.0f, closedY()}); // a shorter panel needs less lift
+    }
     m_IsOffering = false;
 }
 
@@ -48,7 +63,7 @@ void GUILose::Show(std::function<void()> onComplete) {
     m_IsOffering = true;
     if (m_ContainerRectTrans) {
         tweens.Kill(PANEL_TWEEN_ID);
-        m_ContainerRectTrans->SetAnchoredPosition({0.0f, ENTRANCE_Y});
+        m_ContainerRectTrans->SetAnchoredPosition({0.0f, entranceY()});
     }
     if (m_ShadowImage) {
         tweens.Kill(SHADOW_TWEEN_ID);
@@ -60,7 +75,13 @@ void GUILose::Show(std::function<void()> onComplete) {
             .SetEase(engine::Ease::OutBack)
             .SetId(PANEL_TWEEN_ID);
     SetText(m_CostToContinueText, std::to_string(CONTINUE_COST));
-    SetText(m_CurrentCoinText, std::to_string(PlayerPrefs::GetInt(Consts::PREFS_CURRENT_COINS, 0)));
+    const int32_t balance = PlayerPrefs::GetInt(Consts::PREFS_CURRENT_COINS, 0);
+    SetText(m_CurrentCoinText, std::to_string(balance));
+    // A continue that cannot be paid for looks it, so a press that only logs the refusal is no surprise.
+    if (engine::Image* buy = m_BuyButtonImage.get()) {
+        const auto& look = balance < CONTINUE_COST ? m_BuyDisabledSprite.get() : m_BuySprite.get();
+        if (look) buy->SetSprite(look);
+    }
     SetText(m_ProgressText, fmt::format("{}s", static_cast<int>(COUNTDOWN_SECONDS)));
     StartRoutine(DoCountdown(COUNTDOWN_DELAY));
     if (onComplete) onComplete();
@@ -91,8 +112,10 @@ void GUILose::BuyToContinue() {
         Logger::e("User has not enough money!");
         return;
     }
-    PlayerPrefs::SetInt(Consts::PREFS_CURRENT_COINS, balance - CONTINUE_COST);
+    PlayerPrefs::SetInt(Consts::PREFS_CURRENT_COINS, SaturatingSubtract(balance, CONTINUE_COST));
     PlayerPrefs::Save();
+    if (GameManager::s_InstanceExists() && GameManager::Instance()->m_Display)
+        GameManager::Instance()->m_Display->ShowSpentCoins();
     Hide(ContinueGame);
 }
 
@@ -126,7 +149,7 @@ void GUILose::Hide(std::function<void()> onComplete) {
     auto finish = [self = engine::Ref<GUILose>(this), onComplete = std::move(onComplete)] {
         if (!self) return;
         if (engine::RectTransform* panel = self->m_ContainerRectTrans.get())
-            panel->SetAnchoredPosition({0.0f, CLOSED_Y});
+            panel->SetAnchoredPosition({0.0f, self->closedY()});
         if (engine::Image* shadow = self->m_ShadowImage.get()) {
             shadow->SetEnabled(false);
             shadow->SetColor(engine::Color::Clear());
@@ -138,10 +161,15 @@ void GUILose::Hide(std::function<void()> onComplete) {
         return;
     }
     tweens.Kill(PANEL_TWEEN_ID);
-    engine::TweenAnchoredPositionY(*m_ContainerRectTrans, ENTRANCE_Y, kPanelMove)
+    engine::TweenAnchoredPositionY(*m_ContainerRectTrans, entranceY(), kPanelMove)
         .SetEase(engine::Ease::InBack)
         .SetId(PANEL_TWEEN_ID)
         .OnComplete(std::move(finish));
+}
+
+bool GUILose::isBuyShownDisabled() const {
+    const engine::Image* buy = m_BuyButtonImage.get();
+    return buy && m_BuyDisabledSprite.get() && buy->sprite() == m_BuyDisabledSprite.get();
 }
 
 void GUILose::SetText(const Kelvo::RefField<engine::Text>& text, const std::string& value) {

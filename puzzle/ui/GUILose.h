@@ -6,6 +6,7 @@
 #include "core/RefField.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Kelvo::Trezmo::UI {
@@ -59,12 +61,21 @@ public:
     Kelvo::RefField<engine::GameObject> m_WatchVideoButton;
     /// The rewarded-video provider, or empty (scene data).
     Kelvo::Field<RewardedVideo> m_RewardedVideo;
+    /// How much shorter the panel is while the video button is hidden: the height of that button's row. The
+    /// panel's parts are anchored to its top, so the rest keep their places (scene data).
+    float m_VideoRowHeight = 0.0f;
+    /// The continue button's image, which shows whether a continue is affordable (scene data).
+    Kelvo::RefField<engine::Image> m_BuyButtonImage;
+    /// The continue button's look with enough coins (scene data).
+    Kelvo::Field<std::shared_ptr<engine::Sprite>> m_BuySprite;
+    /// Its look with fewer coins than a continue costs; a press still only logs the refusal (scene data).
+    Kelvo::Field<std::shared_ptr<engine::Sprite>> m_BuyDisabledSprite;
 
     /// The panel at (0, 2000); the backdrop off and transparent black; the video button shown only with a
-    /// video provider.
+    /// video provider, and the panel as tall as the buttons it shows.
     void Configure();
-    /// Brings the popup in, fills its texts ("5", the balance, "7s"), starts the countdown after 0.8 s and
-    /// calls onComplete at once.
+    /// Brings the popup in, fills its texts ("5", the balance, "7s"), shows the continue button as disabled when
+    /// the balance is below its price, starts the countdown after 0.8 s and calls onComplete at once.
     void Show(std::function<void()> onComplete);
     /// The paid continue: rescue-yes sound; with 5 coins or more, charges 5, saves, hides and continues;
     /// otherwise logs "User has not enough money!" and the popup goes on.
@@ -79,14 +90,23 @@ public:
     /// the popup is already hiding or closed.
     void Hide(std::function<void()> onComplete);
 
+    /// Where the entrance starts: ENTRANCE_Y, or higher where the canvas is taller than the design, so the panel
+    /// always starts wholly above the screen.
+    float entranceY() const;
+    /// Where the panel waits while closed: as far above the entrance start as CLOSED_Y is above ENTRANCE_Y.
+    float closedY() const;
+
     /// True while the popup is up and takes presses: from Show until a Hide.
     bool isOffering() const { return m_IsOffering; }
+    /// True when the continue button shows the disabled look (the balance is below the price).
+    bool isBuyShownDisabled() const;
 
 private:
     engine::Routine DoCountdown(float delay);
     void SetText(const Kelvo::RefField<engine::Text>& text, const std::string& value);
 
     bool m_IsOffering = false;
+    float m_FullPanelHeight = -1.0f; // the panel's height as built, read at the first Configure
 };
 
 } // namespace Kelvo::Trezmo::UI

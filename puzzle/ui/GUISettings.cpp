@@ -12,6 +12,8 @@
 #include "engine/tween/TweenShortcuts.h"
 
 namespace Kelvo::Trezmo::UI {
+
+float GUISettings::hiddenY() const { return PopupSlide::HiddenY(m_ContainerRectTrans.get(), HIDDEN_Y); }
 namespace {
 
 void Click() {
@@ -22,24 +24,25 @@ void Click() {
 
 void GUISettings::Configure() {
     m_IsOpen = false;
+    m_HomeAsked = false;
     if (m_ShadowImage) {
         m_ShadowImage->SetEnabled(false);
         m_ShadowImage->SetColor(engine::Color::Clear());
     }
-    if (m_ContainerRectTrans) m_ContainerRectTrans->SetAnchoredPosition({0.0f, HIDDEN_Y});
+    if (m_ContainerRectTrans) m_ContainerRectTrans->SetAnchoredPosition({0.0f, hiddenY()});
     RefreshIcons();
 }
 
 void GUISettings::Show() {
     m_IsOpen = true;
     PopupSlide::In(m_ShadowImage.get(), m_ContainerRectTrans.get(), {SHADOW_TWEEN_ID, PANEL_TWEEN_ID}, SHADOW_ALPHA,
-                   HIDDEN_Y);
+                   hiddenY());
 }
 
 void GUISettings::Close() {
     m_IsOpen = false;
     Click();
-    PopupSlide::Out(m_ShadowImage.get(), m_ContainerRectTrans.get(), {SHADOW_TWEEN_ID, PANEL_TWEEN_ID}, HIDDEN_Y,
+    PopupSlide::Out(m_ShadowImage.get(), m_ContainerRectTrans.get(), {SHADOW_TWEEN_ID, PANEL_TWEEN_ID}, hiddenY(),
                     [self = engine::Ref<GUISettings>(this)] {
                         if (!self) return;
                         GameManager* manager = GameManager::s_InstanceExists() ? GameManager::Instance() : nullptr;
@@ -79,11 +82,25 @@ std::string GUISettings::TermsUrl() { return engine::Settings::GetString(TERMS_U
 
 std::string GUISettings::RatingUrl() { return RATING_URL_PREFIX + engine::Application::identifier(); }
 
+void GUISettings::OpenHome() {
+    Click();
+    // A second press while the scene is being replaced would queue a second load.
+    if (m_HomeAsked || !m_OpenHome.get()) return;
+    m_HomeAsked = true;
+    m_OpenHome.get()();
+}
+
 void GUISettings::RefreshIcons() {
     SoundManager* sound = SoundManager::Instance();
     if (!sound) return;
-    if (m_SoundImage) m_SoundImage->SetSprite(sound->IsSoundOn() ? m_TickSprite.get() : m_XSprite.get());
-    if (m_MusicImage) m_MusicImage->SetSprite(sound->IsMusicOn() ? m_TickSprite.get() : m_XSprite.get());
+    const bool soundOn = sound->IsSoundOn(), musicOn = sound->IsMusicOn();
+    if (m_SoundImage) m_SoundImage->SetSprite(soundOn ? m_TickSprite.get() : m_XSprite.get());
+    if (m_MusicImage) m_MusicImage->SetSprite(musicOn ? m_TickSprite.get() : m_XSprite.get());
+    auto face = [](const Kelvo::RefField<engine::Image>& image, const std::shared_ptr<engine::Sprite>& look) {
+        if (image && look) image->SetSprite(look);
+    };
+    face(m_SoundFaceImage, soundOn ? m_SoundOnFace.get() : m_SoundOffFace.get());
+    face(m_MusicFaceImage, musicOn ? m_MusicOnFace.get() : m_MusicOffFace.get());
 }
 
 } // namespace Kelvo::Trezmo::UI

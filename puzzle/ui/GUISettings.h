@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@ class GUISettings : public Kelvo::Trezmo::BaseBehaviour {
 public:
     /// Anchored y of the panel above the screen, where it rests while hidden.
     static constexpr float HIDDEN_Y = 1500.0f;
+    /// The anchored y the panel waits at while hidden: HIDDEN_Y, or higher where the canvas is taller than the
+    /// design, so the panel never covers the HUD or takes its taps.
+    float hiddenY() const;
     /// Alpha of the backdrop while the popup is open.
     static constexpr float SHADOW_ALPHA = 0.7f;
     /// Id of the panel's tween.
@@ -43,6 +47,21 @@ public:
     Kelvo::Field<std::shared_ptr<engine::Sprite>> m_XSprite;
     /// Icon of a switch that is on (scene data).
     Kelvo::Field<std::shared_ptr<engine::Sprite>> m_TickSprite;
+    /// The picture beside the sound switch: a speaker with waves while on, struck through while off (scene data,
+    /// optional).
+    Kelvo::RefField<engine::Image> m_SoundFaceImage;
+    /// The picture beside the music switch (scene data, optional).
+    Kelvo::RefField<engine::Image> m_MusicFaceImage;
+    /// The sound picture while effects are on (scene data).
+    Kelvo::Field<std::shared_ptr<engine::Sprite>> m_SoundOnFace;
+    /// The sound picture while effects are off (scene data).
+    Kelvo::Field<std::shared_ptr<engine::Sprite>> m_SoundOffFace;
+    /// The music picture while music is on (scene data).
+    Kelvo::Field<std::shared_ptr<engine::Sprite>> m_MusicOnFace;
+    /// The music picture while music is off (scene data).
+    Kelvo::Field<std::shared_ptr<engine::Sprite>> m_MusicOffFace;
+    /// What the home button does after its click sound (scene data: content loads the "Home" scene).
+    Kelvo::Field<std::function<void()>> m_OpenHome;
 
     /// Level start: backdrop off and transparent, panel at (0, 1500), both icons from the switches.
     void Configure();
@@ -59,6 +78,8 @@ public:
     void OpenPolicy();
     /// The rating button: click sound, then the app's store page.
     void OpenRating();
+    /// The home button: click sound, then back to the game's front door (once; nothing without a handler).
+    void OpenHome();
 
     /// True from Show until a Close starts.
     bool isOpen() const { return m_IsOpen; }
@@ -71,6 +92,7 @@ private:
     void RefreshIcons();
 
     bool m_IsOpen = false;
+    bool m_HomeAsked = false;
 };
 
 } // namespace Kelvo::Trezmo::UI

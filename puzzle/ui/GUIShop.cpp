@@ -1,6 +1,7 @@
 // GUIShop: building the shop's lists, its entrance and exit, its tabs, and buying and selecting characters.
 #include "puzzle/ui/GUIShop.h"
 
+#include "core/CoinSum.h"
 #include "core/Consts.h"
 #include "core/Logger.h"
 #include "core/PrefsUtils.h"
@@ -9,6 +10,7 @@
 #include "puzzle/player/Player.h"
 #include "puzzle/player/PlayerThemeConfigures.h"
 #include "purchases/IAPCoinConfigures.h"
+#include "puzzle/ui/GameDisplay.h"
 #include "puzzle/ui/PopupSlide.h"
 
 #include "engine/object/Objects.h"
@@ -19,6 +21,8 @@
 #include <limits>
 
 namespace Kelvo::Trezmo::UI {
+
+float GUIShop::hiddenY() const { return PopupSlide::HiddenY(m_ContainerRectTrans.get(), HIDDEN_Y); }
 namespace {
 
 // The items of type T on the holder's children, in child order.
@@ -60,7 +64,7 @@ bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; 
 void GUIShop::Configure() {
     m_CurrentTabState = TabState::COINS;
     m_IsOpen = false;
-    if (m_ContainerRectTrans) m_ContainerRectTrans->SetAnchoredPosition({0.0f, HIDDEN_Y});
+    if (m_ContainerRectTrans) m_ContainerRectTrans->SetAnchoredPosition({0.0f, hiddenY()});
     if (m_ShadowImage) {
         m_ShadowImage->SetColor(engine::Color::Clear());
         m_ShadowImage->SetEnabled(false);
@@ -118,8 +122,10 @@ void GUIShop::Configure() {
 
 void GUIShop::Show() {
     m_IsOpen = true;
+    // Others change the balance while the shop waits hidden (a paid continue, a top-up), so it is read again.
+    ShowBalance(PrefsUtils::GetInt(Consts::PREFS_CURRENT_COINS, Consts::DEFAULT_CURRENT_COINS));
     PopupSlide::In(m_ShadowImage.get(), m_ContainerRectTrans.get(), {SHADOW_TWEEN_ID, PANEL_TWEEN_ID}, SHADOW_ALPHA,
-                   HIDDEN_Y);
+                   hiddenY());
     for (const auto& item : m_CoinItems)
         if (item) item->UpdateIAPCost();
 }
@@ -127,7 +133,7 @@ void GUIShop::Show() {
 void GUIShop::Hide() {
     m_IsOpen = false;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
-    PopupSlide::Out(m_ShadowImage.get(), m_ContainerRectTrans.get(), {SHADOW_TWEEN_ID, PANEL_TWEEN_ID}, HIDDEN_Y,
+    PopupSlide::Out(m_ShadowImage.get(), m_ContainerRectTrans.get(), {SHADOW_TWEEN_ID, PANEL_TWEEN_ID}, hiddenY(),
                     [self = engine::Ref<GUIShop>(this)] {
                         if (!self) return;
                         if (Player::Player* player = ThePlayer()) player->CanPlay(true);
@@ -171,25 +177,33 @@ void GUIShop::HandlePressedBuyCharacter(int characterId) {
     SaveBoughtPlayerIds();
     UpdateAllCharacterState();
     if (Player::Player* player = ThePlayer()) player->UpdateTheme();
-    PrefsUtils::SetInt(Consts::PREFS_CURRENT_COINS, balance - price);
-    ShowBalance(balance - price);
+    PrefsUtils::SetInt(Consts::PREFS_CURRENT_COINS, SaturatingSubtract(balance, price));
+    ShowBalance(SaturatingSubtract(balance, price));
+    if (GameManager* manager = TheManager(); manager && manager->m_Display) manager->m_Display->ShowSpentCoins();
+    if (m_OnCharacterChanged.get()) m_OnCharacterChanged.get()();
 }
 
 void GUIShop::HandlePressedSelectCharacter(int characterId) {
     PrefsUtils::SetInt(Consts::PREFS_SELECTED_PLAYER_ID, characterId);
     UpdateAllCharacterState();
     if (Player::Player* player = ThePlayer()) player->UpdateTheme();
+    if (m_OnCharacterChanged.get()) m_OnCharacterChanged.get()();
 }
 
 void GUIShop::HandlePressedBuyCoin(int coinAmount, const std::string& productId) {
-    // Coins are sold by the top-up screen; the shop's packs start no store purchase yet.
+    if (m_BuyCoinHandler.get()) {
+        m_BuyCoinHandler.get()(coinAmount, productId);
+        return;
+    }
+    // Coins are sold by the top-up screen; without a handler the shop's packs start no purchase.
     Logger::d("GUIShop: pack " + productId + " (" + std::to_string(coinAmount) + " coins) has no store purchase yet.");
 }
 
 void GUIShop::HandlePurchaseCoin(bool succeed, const std::string& productId) {
     if (!succeed || !m_CoinConfigures.get()) return;
     const auto pack = m_CoinConfigures.get()->GetDataByProductId(productId);
-    const int32_t balance = PrefsUtils::GetInt(Consts::PREFS_CURRENT_COINS, Consts::DEFAULT_CURRENT_COINS) + pack.coinAmount;
+    const int32_t balance =
+        SaturatingAdd(PrefsUtils::GetInt(Consts::PREFS_CURRENT_COINS, Consts::DEFAULT_CURRENT_COINS), pack.coinAmount);
     PrefsUtils::SetInt(Consts::PREFS_CURRENT_COINS, balance);
     ShowBalance(balance);
 }

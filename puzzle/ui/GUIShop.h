@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ public:
 
     /// Anchored y of the panel above the screen, where it rests while hidden.
     static constexpr float HIDDEN_Y = 1500.0f;
+    /// The anchored y the panel waits at while hidden: HIDDEN_Y, or higher where the canvas is taller than the
+    /// design, so the panel never covers the HUD or takes its taps.
+    float hiddenY() const;
     /// Alpha of the backdrop while the shop is open.
     static constexpr float SHADOW_ALPHA = 0.7f;
     /// Id of the panel's tween.
@@ -75,13 +79,20 @@ public:
     Kelvo::RefField<engine::Transform> m_CharacterContentTrans;
     /// The coin packs (configuration asset).
     Kelvo::Field<std::shared_ptr<Kelvo::Trezmo::Purchasing::IAPCoinConfigures>> m_CoinConfigures;
+    /// What a pack's buy button does (scene data: the scene builder hands the pack to the top-up); when empty the
+    /// press is only logged.
+    Kelvo::Field<std::function<void(int coinAmount, const std::string& productId)>> m_BuyCoinHandler;
+    /// Called after a character is bought or put into use, for screens that show it besides the level's
+    /// character (scene data, optional: Home's picture and balance).
+    Kelvo::Field<std::function<void()>> m_OnCharacterChanged;
     /// The characters (configuration asset; when left empty, the game manager's catalogue is used).
     Kelvo::Field<std::shared_ptr<Kelvo::Trezmo::Player::PlayerThemeConfigures>> m_PlayerConfigures;
 
     /// Level start: hidden above the screen on the coins tab, the balance shown, the bought ids read, one
     /// item configured per pack and per character (cloning the first item where there are too few).
     void Configure();
-    /// Backdrop in (0.7 in 0.3 s), panel down to y 0 (0.5 s, out-back), then the packs' store prices.
+    /// The stored balance shown, backdrop in (0.7 in 0.3 s), panel down to y 0 (0.5 s, out-back), then the packs'
+    /// store prices.
     void Show();
     /// The close button: click sound, backdrop out, panel up (0.5 s, in-back); then the backdrop goes off
     /// and the character takes input again.
@@ -96,7 +107,7 @@ public:
     void HandlePressedBuyCharacter(int characterId);
     /// A character's select button: it becomes the one in use and is shown at once.
     void HandlePressedSelectCharacter(int characterId);
-    /// A pack's buy button. No store purchase is started yet.
+    /// A pack's buy button: handed to `m_BuyCoinHandler` when there is one.
     void HandlePressedBuyCoin(int coinAmount, const std::string& productId);
     /// The outcome of a store purchase: when it succeeded, the pack's coins are added to the balance.
     void HandlePurchaseCoin(bool succeed, const std::string& productId);

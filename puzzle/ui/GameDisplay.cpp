@@ -4,8 +4,12 @@
 #include "core/GlobalData.h"
 #include "feedback/SoundManager.h"
 #include "puzzle/flow/GameManager.h"
+#include "core/Consts.h"
+#include "core/PrefsUtils.h"
 #include "puzzle/player/Player.h"
+#include "puzzle/ui/GUICoinCounter.h"
 
+#include "engine/render/Camera.h"
 #include "engine/tween/TweenShortcuts.h"
 
 #include <memory>
@@ -38,6 +42,7 @@ void GameDisplay::Configure() {
     if (m_WinController) m_WinController->Configure();
     if (m_LoseController) m_LoseController->Configure();
     if (m_ComingSoonController) m_ComingSoonController->Configure();
+    if (m_CoinCounter) m_CoinCounter->Configure();
 #ifdef TREZMO_HAS_SETTINGS
     if (m_Settings) m_Settings->Configure();
 #endif
@@ -72,6 +77,20 @@ void GameDisplay::HideTransition(std::function<void()> onComplete) {
 void GameDisplay::ShowWin() {
     if (m_WinController) m_WinController->Show();
     if (m_LevelDisplayController) m_LevelDisplayController->HandleWin();
+    if (m_CoinCounter) m_CoinCounter->CountTo(PrefsUtils::GetInt(Consts::PREFS_CURRENT_COINS, Consts::DEFAULT_CURRENT_COINS));
+}
+
+void GameDisplay::ShowSpentCoins() {
+    if (m_CoinCounter)
+        m_CoinCounter->ShowSpent(PrefsUtils::GetInt(Consts::PREFS_CURRENT_COINS, Consts::DEFAULT_CURRENT_COINS));
+}
+
+void GameDisplay::ShowCoinCollected(glm::vec3 worldPosition) {
+    if (!m_CoinCounter) return;
+    engine::Camera* camera = m_CameraTransform ? m_CameraTransform->gameObject().GetComponent<engine::Camera>() : nullptr;
+    if (!camera) return;
+    const glm::vec3 screen = camera->WorldToScreenPoint(worldPosition);
+    m_CoinCounter->FlyCoinFrom({screen.x, screen.y});
 }
 
 void GameDisplay::ShowLose() { StartRoutine(DoShowLose()); }

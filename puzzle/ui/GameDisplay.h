@@ -19,6 +19,7 @@
 
 namespace Kelvo::Trezmo::UI {
 
+class GUICoinCounter;
 class GUIShop;
 class GUISettings;
 
@@ -53,6 +54,8 @@ public:
     Kelvo::RefField<engine::Text> m_InstructionText;
     /// The settings (scene data; none until the settings screen lands).
     Kelvo::RefField<GUISettings> m_Settings;
+    /// The coin balance in the HUD (scene data, optional).
+    Kelvo::RefField<GUICoinCounter> m_CoinCounter;
 
     /// Configures every screen in order (transition, HUD, shop, win, lose, coming soon, settings), then hides
     /// the instruction after a NEXT load and shows it otherwise.
@@ -65,8 +68,12 @@ public:
     void ShowTransition(std::function<void()> onComplete);
     /// Fades the black out, then calls onComplete.
     void HideTransition(std::function<void()> onComplete);
-    /// Shows the win overlay and lights one more check box.
+    /// Shows the win overlay, lights one more check box and counts the HUD's balance up to the banked one.
     void ShowWin();
+    /// Coins were spent in the level (a character, a continue): the HUD's balance shows the stored one.
+    void ShowSpentCoins();
+    /// A coin collected at that world position: it flies to the HUD's balance.
+    void ShowCoinCollected(glm::vec3 worldPosition);
     /// Shows the lose popup, from a routine that waits until the popup reports back.
     void ShowLose();
     /// Shows the coming-soon popup.

@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace Kelvo::Trezmo::UI {
 namespace {
 constexpr float kShadowIn = 0.3f;
@@ -50,6 +52,19 @@ void PopupSlide::Out(engine::Image* shadow, engine::RectTransform* panel, Ids id
         .SetEase(engine::Ease::InBack)
         .SetId(ids.panel)
         .OnComplete(std::move(finish));
+}
+
+float PopupSlide::HiddenY(const engine::RectTransform* panel, float atLeast) {
+    if (!panel) return atLeast;
+    const auto* parent = dynamic_cast<const engine::RectTransform*>(panel->parent());
+    if (!parent) return atLeast;
+    // The anchor's reference point in the parent, found from where the panel stands now; the panel's lower
+    // edge must clear the parent's upper edge.
+    const float reference = panel->localPosition().y - panel->anchoredPosition().y;
+    const engine::Rect own = panel->rect();
+    const engine::Rect outer = parent->rect();
+    const float needed = outer.y + outer.height - reference - own.y * panel->localScale().y;
+    return std::max(atLeast, needed);
 }
 
 } // namespace Kelvo::Trezmo::UI

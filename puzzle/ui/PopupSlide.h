@@ -25,6 +25,9 @@ public:
     /// and calls `done` (at once when there is no panel).
     static void Out(engine::Image* shadow, engine::RectTransform* panel, Ids ids, float hiddenY,
                     std::function<void()> done);
+    /// The anchored y at which the panel waits wholly above its parent's top edge: `atLeast`, or more when the
+    /// parent is taller than the design (a tall phone's canvas) or the panel is taller than its lift.
+    static float HiddenY(const engine::RectTransform* panel, float atLeast);
 };
 
 } // namespace Kelvo::Trezmo::UI

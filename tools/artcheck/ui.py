@@ -56,6 +56,10 @@ def draw(root):
     out.append(write(root, "ui/button_continue.svg", pill_button(420, 170, TEAL, TEAL_DARK,
         '<circle cx="96" cy="80" r="30" fill="#D98E1A"/><circle cx="96" cy="80" r="24" fill="' + GOLD + '"/>'
         + polygon(star_points(96, 80, 12, 5), "#FFE89A"))))
+    # A continue the balance cannot pay for: the same pill in slate, its coin greyed, so it reads as not pressable.
+    out.append(write(root, "ui/button_continue_off.svg", pill_button(420, 170, "#5A6275", "#3A4152",
+        '<circle cx="96" cy="80" r="30" fill="#6E7585"/><circle cx="96" cy="80" r="24" fill="#8C93A3"/>'
+        + polygon(star_points(96, 80, 12, 5), "#A9AFBC"))))
     out.append(write(root, "ui/button_video.svg", pill_button(420, 170, VIOLET, VIOLET_DARK,
         '<rect x="66" y="54" width="62" height="50" rx="10" fill="#FFFFFF"/>'
         '<path d="M132,70 L156,56 V102 L132,88 Z" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="4" stroke-linejoin="round"/>')))
@@ -76,6 +80,16 @@ def draw(root):
             g += f'<path d="M44,44 L116,108" stroke="{RED}" stroke-width="12" stroke-linecap="round"/>'
         fill, dark = (TEAL, TEAL_DARK) if on else ("#5A6690", "#3C4566")
         out.append(write(root, f"ui/button_{name}_{'on' if on else 'off'}.svg", round_button(fill, dark, g)))
+    # The settings switches: a track with its knob at the right in teal (on) or at the left in slate (off), so
+    # neither face looks like the popup's red close button above them.
+    for on in (True, False):
+        track, knob_x = (TEAL, 132) if on else ("#3C4566", 68)
+        mark = ('<path d="M52,70 L64,82 L86,58" stroke="#FFFFFF" stroke-width="9" fill="none" '
+                'stroke-linecap="round" stroke-linejoin="round"/>') if on else (
+                '<circle cx="142" cy="70" r="13" fill="none" stroke="#8C93A3" stroke-width="7"/>')
+        body = (f'<g filter="url(#shadow)"><rect x="10" y="14" width="180" height="112" rx="56" fill="{track}"/></g>'
+                + mark + f'<g filter="url(#shadow)"><circle cx="{knob_x}" cy="70" r="44" fill="#FFFFFF"/></g>')
+        out.append(write(root, f"ui/switch_{'on' if on else 'off'}.svg", doc(200, 140, body, shadow_filter(2, 3, 0.4))))
     out.append(write(root, "ui/coin_icon.svg", coin(1.0, 100, 40)))
     out.append(write(root, "ui/level_badge.svg", doc(460, 140,
         '<g filter="url(#shadow)"><rect x="10" y="10" width="440" height="112" rx="56" fill="#232A40"/></g>'

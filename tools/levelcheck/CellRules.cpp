@@ -40,6 +40,10 @@ bool CellRules::IsSkull(CellKind kind) {
 
 bool CellRules::IsShifter(CellKind kind) { return Value(kind) >= 3 && Value(kind) <= 6; }
 
+bool CellRules::CanHoldCoin(CellKind kind) {
+    return IsPaintable(kind) && kind != CellKind::STARTING_TILE && !Kelvo::Trezmo::Tiles::CoinHidesKind(kind);
+}
+
 bool CellRules::IsSolid(CellKind kind) {
     // A rock head stops the slide while it rests, which is where a player waits for it.
     const int v = Value(kind);

@@ -33,6 +33,9 @@ public:
     static bool IsSkull(CellKind kind);
     /// True for the four shifter kinds.
     static bool IsShifter(CellKind kind);
+    /// True for the cells the game may lay a coin on: paintable, not the start, not a shifter or teleport
+    /// (a coin would hide their pictures).
+    static bool CanHoldCoin(CellKind kind);
     /// True for the kinds that stop a slide in the cell before them.
     static bool IsSolid(CellKind kind);
     /// True for the kinds the character may stand on or cross: the paintable ones.

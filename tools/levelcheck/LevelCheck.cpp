@@ -86,7 +86,15 @@ std::string LevelCheck::Describe(const MapReport& report) {
     const Solution& s = report.solution;
     if (!s.solved) return fmt::format("{}: FAILED: {} ({} states searched)", name, s.note, s.states);
     const std::string how = s.minimal ? "shortest" : fmt::format("not proven shortest, at least {}", s.lowerBound);
-    return fmt::format("{}: ok, {} swipes ({}): {}", name, s.swipes.size(), how, SlideRules::Format(s.swipes));
+    // The cells a coin may take, so a map whose floor is all shifters and teleports is seen to give no coins.
+    int coinCells = 0;
+    if (report.grid)
+        for (int i = 0; i < report.grid->CellCount(); ++i) {
+            const std::optional<CellKind> kind = report.grid->At(report.grid->CellAt(i));
+            coinCells += kind && CellRules::CanHoldCoin(*kind);
+        }
+    return fmt::format("{}: ok, {} swipes ({}): {}; coins may lie on {} cells", name, s.swipes.size(), how,
+                       SlideRules::Format(s.swipes), coinCells);
 }
 
 } // namespace levelcheck

@@ -4,6 +4,7 @@
 #include "tools/synth/Catalogue.h"
 #include "tools/synth/OnePole.h"
 #include "tools/synth/Oscillator.h"
+#include "tools/synth/OggWriter.h"
 #include "tools/synth/WavWriter.h"
 
 #include <algorithm>
@@ -118,7 +119,7 @@ std::vector<std::int16_t> Synth::Render(const Recipe& recipe, double loudnessCei
     return out;
 }
 
-bool Synth::WriteAll(const std::string& folder, std::string& error) {
+bool Synth::WriteAll(const std::string& folder, std::string& error, Format format) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
@@ -140,9 +141,10 @@ bool Synth::WriteAll(const std::string& folder, std::string& error) {
         if (!all[i].loop) {
             clips[i] = Render(all[i], ceiling);
         }
-        if (!WavWriter::Write(folder + "/" + all[i].name + ".wav", clips[i], kSampleRate, error)) {
-            return false;
-        }
+        const bool written = format == Format::Ogg
+                                 ? OggWriter::Write(folder + "/" + all[i].name + ".ogg", clips[i], kSampleRate, error)
+                                 : WavWriter::Write(folder + "/" + all[i].name + ".wav", clips[i], kSampleRate, error);
+        if (!written) return false;
         manifest += all[i].name + " " + std::to_string(all[i].seconds) + "\n";
     }
     std::ofstream file(folder + "/manifest.txt", std::ios::trunc);

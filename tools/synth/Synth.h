@@ -29,10 +29,16 @@ public:
     /// Short-term loudness: the highest RMS level over any 50 ms stretch, in dB relative to full scale.
     static double Loudness(const std::vector<double>& samples, double fullScale);
 
-    /// Writes "<name>.wav" for every recipe of the catalogue into the folder (made if missing), then
+    /// How WriteAll stores the clips.
+    enum class Format {
+        Wav,  ///< "<name>.wav", 16-bit PCM: the masters the synthesiser's tests read sample by sample
+        Ogg,  ///< "<name>.ogg", Ogg Vorbis: what the game ships and plays
+    };
+
+    /// Writes every recipe of the catalogue into the folder (made if missing) in the format, then
     /// "manifest.txt" listing each name and length. Effects are capped at the music's loudness, so none
     /// stands out above the music by surprise. False, with the reason in error, on the first failure.
-    static bool WriteAll(const std::string& folder, std::string& error);
+    static bool WriteAll(const std::string& folder, std::string& error, Format format = Format::Wav);
 };
 
 } // namespace synth

@@ -1,6 +1,7 @@
 // MixerAudioBackend: sounds played on SDL2_mixer channels, one channel per sound.
 #include "engine/audio/detail/MixerAudioBackend.h"
 
+#include "engine/audio/detail/QuietAlsa.h"
 #include "engine/base/Log.h"
 
 #include <SDL.h>
@@ -28,6 +29,8 @@ MixerAudioBackend::~MixerAudioBackend() {
 }
 
 bool MixerAudioBackend::Open(std::string& error) {
+    // Without a sound card ALSA would print its own lines before our one warning.
+    const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;

@@ -45,7 +45,32 @@ int Exec(sqlite3* db, const char* sql, std::string& reason) {
     return EachRow(db, sql, reason, [](sqlite3_stmt*) {});
 }
 
-PrefsOpenStatus Failed(int rc) { return IsBusy(rc) ? PrefsOpenStatus::Busy : PrefsOpenStatus::Bad; }
+PrefsOpenStatus Failed(int rc) {
+    if (IsBusy(rc)) return PrefsOpenStatus::Busy;
+    switch (rc & 0xff) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return PrefsOpenStatus::Denied;
+    default: return PrefsOpenStatus::Bad;
+    }
+}
+
+/// An SQLite URI for the file: reserved characters of the path percent-encoded, then the query.
+std::string Uri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += hex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + query;
+}
 
 /// Reads one row into `rows`; false when the row does not hold a value of its stated kind.
 bool ReadRow(sqlite3_stmt* stmt, std::map<std::string, PrefValue>& rows) {
@@ -82,10 +107,13 @@ bool ReadRow(sqlite3_stmt* stmt, std::map<std::string, PrefValue>& rows) {
 PrefsDatabase::~PrefsDatabase() { Close(); }
 
 PrefsOpenStatus PrefsDatabase::Open(const std::string& path, std::map<std::string, PrefValue>& rows,
-                                    std::string& reason) {
+                                    std::string& reason, PrefsAccess access) {
     Close();
     rows.clear();
-    const int rc = sqlite3_open_v2(path.c_str(), &m_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const bool writable = access == PrefsAccess::ReadWrite;
+    const std::string name = writable ? path : Uri(path, access == PrefsAccess::ReadOnly ? "mode=ro" : "immutable=1");
+    const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const int rc = sqlite3_open_v2(name.c_str(), &m_Db, flags, nullptr);
     if (rc != SQLITE_OK) {
         reason = m_Db ? sqlite3_errmsg(m_Db) : sqlite3_errstr(rc);
         Close();
@@ -93,7 +121,8 @@ PrefsOpenStatus PrefsDatabase::Open(const std::string& path, std::map<std::strin
     }
     // Another process of the game finishing its write must not look like a broken file.
     sqlite3_busy_timeout(m_Db, 2000);
-    const PrefsOpenStatus status = CheckAndPrepare(path, rows, reason);
+    PrefsOpenStatus status = CheckAndRead(path, rows, reason, writable);
+    if (status == PrefsOpenStatus::Ok && writable) status = Prepare(path, reason);
     if (status != PrefsOpenStatus::Ok) {
         Close();
         rows.clear();
@@ -101,8 +130,8 @@ PrefsOpenStatus PrefsDatabase::Open(const std::string& path, std::map<std::strin
     return status;
 }
 
-PrefsOpenStatus PrefsDatabase::CheckAndPrepare(const std::string& path, std::map<std::string, PrefValue>& rows,
-                                               std::string& reason) {
+PrefsOpenStatus PrefsDatabase::CheckAndRead(const std::string& path, std::map<std::string, PrefValue>& rows,
+                                            std::string& reason, bool writable) {
     // A file that is no database fails right here, before anything is written to it.
     std::string check;
     int rc = EachRow(m_Db, "PRAGMA quick_check", reason, [&](sqlite3_stmt* s) {
@@ -139,17 +168,11 @@ PrefsOpenStatus PrefsDatabase::CheckAndPrepare(const std::string& path, std::map
             reason = "table prefs has the columns (" + columns + ")";
             return PrefsOpenStatus::Bad;
         }
+    } else if (!writable) {
+        return PrefsOpenStatus::Ok;  // a file without the table holds no preferences yet
     } else if ((rc = Exec(m_Db, kCreateTable, reason)) != SQLITE_OK) {
         return Failed(rc);
     }
-
-    // WAL with synchronous NORMAL: a committed write is in the log file before the call returns, so it
-    // survives the process dying; only a power cut may lose the last writes.
-    std::string mode;
-    rc = EachRow(m_Db, "PRAGMA journal_mode=WAL", reason, [&](sqlite3_stmt* s) { mode = Text(s, 0); });
-    if (rc != SQLITE_OK) return Failed(rc);
-    if (mode != "wal") Log::Warningf("PlayerPrefs: {} keeps a {} journal, write-ahead logging is unavailable", path, mode);
-    if ((rc = Exec(m_Db, "PRAGMA synchronous=NORMAL", reason)) != SQLITE_OK) return Failed(rc);
 
     int skipped = 0;
     rc = EachRow(m_Db, "SELECT key, kind, value FROM prefs", reason, [&](sqlite3_stmt* s) {
@@ -157,6 +180,17 @@ PrefsOpenStatus PrefsDatabase::CheckAndPrepare(const std::string& path, std::map
     });
     if (rc != SQLITE_OK) return Failed(rc);
     if (skipped > 0) Log::Warningf("PlayerPrefs: {} holds {} entries of an unknown kind; they are ignored", path, skipped);
+    return PrefsOpenStatus::Ok;
+}
+
+PrefsOpenStatus PrefsDatabase::Prepare(const std::string& path, std::string& reason) {
+    // WAL with synchronous NORMAL: a committed write is in the log file before the call returns, so it
+    // survives the process dying; only a power cut may lose the last writes.
+    std::string mode;
+    int rc = EachRow(m_Db, "PRAGMA journal_mode=WAL", reason, [&](sqlite3_stmt* s) { mode = Text(s, 0); });
+    if (rc != SQLITE_OK) return Failed(rc);
+    if (mode != "wal") Log::Warningf("PlayerPrefs: {} keeps a {} journal, write-ahead logging is unavailable", path, mode);
+    if ((rc = Exec(m_Db, "PRAGMA synchronous=NORMAL", reason)) != SQLITE_OK) return Failed(rc);
 
     const struct {
         sqlite3_stmt** stmt;

@@ -33,6 +33,14 @@ bool IsUpright(float rotationDeg) {
     return std::abs(r) < 0.01f || std::abs(std::abs(r) - 360.0f) < 0.01f;
 }
 
+// The number of quarter turns (1 to 3) when the angle is one, else 0.
+int QuarterTurns(float rotationDeg) {
+    const float r = std::fmod(std::fmod(rotationDeg, 360.0f) + 360.0f, 360.0f);
+    for (int k = 1; k <= 3; ++k)
+        if (std::abs(r - 90.0f * static_cast<float>(k)) < 0.01f) return k;
+    return 0;
+}
+
 } // namespace
 
 RenderContext::RenderContext(RenderDevice& device) : m_Device(device) {
@@ -88,6 +96,47 @@ void RenderContext::Blit(Sprite& sprite, glm::vec2 topLeft, glm::vec2 size, glm:
         // modulated blit). Turned or mirrored images still go through the renderer's texture copy.
         SDL_Surface* surface = sprite.Surface(RasterSize(snappedSize), PackedTint(tint));
         if (surface && m_Device.BlitSurface(surface, snapped)) ++m_DrawCount;
+        return;
+    }
+    // A quarter-turned image (a cannon's floor turned with it) covers a rectangle with straight edges too: those
+    // edges are rounded to whole pixels like an upright one's, so it meets its upright neighbours exactly.
+    const int quarters = upright || flipX || flipY ? 0 : QuarterTurns(rotationDeg);
+    if (quarters != 0) {
+        const glm::vec2 pivotAt = topLeft + glm::vec2(pivot.x * size.x, (1.0f - pivot.y) * size.y);
+        const glm::vec2 corners[4] = {topLeft, topLeft + glm::vec2(size.x, 0.0f), topLeft + size,
+                                      topLeft + glm::vec2(0.0f, size.y)};
+        // Turned counter-clockwise on a y-up screen is clockwise on SDL's y-down one: (x, y) -> (y, -x) per turn.
+        glm::vec2 lo(1e30f), hi(-1e30f);
+        for (glm::vec2 c : corners) {
+            glm::vec2 d = c - pivotAt;
+            for (int k = 0; k < quarters; ++k) d = glm::vec2(d.y, -d.x);
+            lo = glm::min(lo, pivotAt + d);
+            hi = glm::max(hi, pivotAt + d);
+        }
+        const int bx0 = static_cast<int>(std::lround(lo.x)), by0 = static_cast<int>(std::lround(lo.y));
+        const int bx1 = static_cast<int>(std::lround(hi.x)), by1 = static_cast<int>(std::lround(hi.y));
+        if (bx1 <= bx0 || by1 <= by0) return;
+        const glm::vec2 box(static_cast<float>(bx1 - bx0), static_cast<float>(by1 - by0));
+        const glm::vec2 turnedSize = quarters == 2 ? box : glm::vec2(box.y, box.x);
+        if (m_ToSurface) {
+            // The pixels turned once and cached, then copied like an upright image: SDL's turned copies leave
+            // their edge pixels half covered.
+            SDL_Surface* surface = sprite.Surface(RasterSize(turnedSize), PackedTint(tint), quarters);
+            const SDL_Rect at{bx0, by0, bx1 - bx0, by1 - by0};
+            if (surface && m_Device.BlitSurface(surface, at)) ++m_DrawCount;
+            return;
+        }
+        SDL_Texture* turned = m_BakeTints ? sprite.Texture(r, RasterSize(turnedSize), PackedTint(tint))
+                                          : sprite.Texture(r, RasterSize(turnedSize));
+        if (!turned) return;
+        const Color mod = m_BakeTints ? Color::White() : tint;
+        SDL_SetTextureColorMod(turned, mod.R8(), mod.G8(), mod.B8());
+        SDL_SetTextureAlphaMod(turned, mod.A8());
+        ++m_DrawCount;
+        const glm::vec2 middle(0.5f * static_cast<float>(bx0 + bx1), 0.5f * static_cast<float>(by0 + by1));
+        const SDL_FRect dst{middle.x - turnedSize.x / 2, middle.y - turnedSize.y / 2, turnedSize.x, turnedSize.y};
+        const SDL_FPoint centre{turnedSize.x / 2, turnedSize.y / 2};
+        SDL_RenderCopyExF(r, turned, nullptr, &dst, -90.0 * quarters, &centre, SDL_FLIP_NONE);
         return;
     }
     const glm::ivec2 raster = RasterSize(upright ? snappedSize : size);

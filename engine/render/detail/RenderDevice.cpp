@@ -1,6 +1,8 @@
 // Opening SDL's renderer on a window or an offscreen surface, letterboxing, and PNG screenshots.
 #include "engine/render/detail/RenderDevice.h"
 
+#include "engine/render/WindowFit.h"
+
 #include "engine/base/Log.h"
 #include "engine/render/Sprites.h"
 
@@ -67,7 +69,24 @@ RenderDevice::~RenderDevice() {
     if (m_VideoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+std::optional<glm::ivec2> RenderDevice::windowSize() const {
+    if (!m_Window) return std::nullopt;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_Window, &w, &h);
+    return glm::ivec2(w, h);
+}
+
 bool RenderDevice::OpenWindow() {
+    SDL_Rect usable;
+    if (m_Def.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const std::optional<glm::ivec2> wanted =
+            m_Def.windowWidth > 0 && m_Def.windowHeight > 0
+                ? std::optional<glm::ivec2>(glm::ivec2(m_Def.windowWidth, m_Def.windowHeight))
+                : std::nullopt;
+        const glm::ivec2 size = WindowFit::Choose({m_Def.logicalWidth, m_Def.logicalHeight}, {usable.w, usable.h}, wanted);
+        m_Def.windowWidth = size.x;
+        m_Def.windowHeight = size.y;
+    }
     m_Window = SDL_CreateWindow(m_Def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(1, m_Def.windowWidth), std::max(1, m_Def.windowHeight),
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

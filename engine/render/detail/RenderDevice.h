@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Rect;
@@ -35,6 +36,8 @@ public:
     bool headless() const { return m_Window == nullptr; }
     /// The picture's size in logical pixels.
     glm::ivec2 logicalSize() const { return {m_Def.logicalWidth, m_Def.logicalHeight}; }
+    /// The window's size in screen units (what the player resized it to); none when drawing offscreen.
+    std::optional<glm::ivec2> windowSize() const;
     /// The window's (or surface's) drawable size in pixels.
     glm::ivec2 outputSize() const;
     /// Where the picture sits in the output, in output pixels from the top-left (the rest is black bars).

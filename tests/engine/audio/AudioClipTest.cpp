@@ -27,6 +27,7 @@ TEST(AudioClip, LoadsEverySynthesisedClipWithItsLength) {
         const engine::AudioClipPtr clip = AudioClip::Load(r.name);
         ASSERT_TRUE(clip) << r.name;
         EXPECT_EQ(clip->name(), r.name);
+        EXPECT_EQ(clip->path(), AudioClip::folder() + "/" + r.name + ".ogg") << "the game's clips ship compressed";
         EXPECT_NEAR(clip->length(), r.seconds, 1.0 / 44100) << r.name;
         EXPECT_EQ(clip->frequency(), 44100);
         EXPECT_EQ(clip->channels(), 1);
@@ -84,6 +85,21 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{Header(1, 16, 1000) + std::string(10, '\0'), std::string("runs past the end")},
                       std::pair{Header(1, 24, 6) + std::string(6, '\0'), std::string("24-bit samples")},
                       std::pair{std::string("RIFF") + Le32(4) + "WAVE", std::string("no format chunk")}));
+
+// A compressed clip that is not Ogg Vorbis is refused like a broken WAV, not handed to the mixer.
+TEST(AudioClip, ABrokenOggClipIsAnErrorWithTheReason) {
+    const std::filesystem::path dir = ScratchDir("broken_ogg");
+    std::filesystem::create_directories(dir);
+    const std::string previous = AudioClip::folder();
+    AudioClip::SetFolder(dir.string());
+    std::ofstream(dir / "noise.ogg", std::ios::binary) << "OggS" << std::string(200, '\x5a');
+    Log::ClearCaptured();
+    EXPECT_EQ(AudioClip::Load("noise.ogg"), nullptr);
+    AudioClip::SetFolder(previous);
+    std::filesystem::remove_all(dir);
+    EXPECT_TRUE(Log::Contains("\"noise\" cannot be read from", LogLevel::Error));
+    EXPECT_TRUE(Log::Contains("Ogg", LogLevel::Error));
+}
 
 TEST(AudioClip, SkipsChunksItDoesNotNeed) {
     const std::filesystem::path dir = ScratchDir("listed_clip");

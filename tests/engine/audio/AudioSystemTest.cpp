@@ -4,9 +4,13 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/object/Objects.h"
+#include "tests/engine/prefs/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -68,6 +72,45 @@ TEST(AudioSystem, DeviceThatCannotOpenFallsBackToRecordingWithAWarning) {
     source->Play();
     EXPECT_TRUE(source->isPlaying());
     EXPECT_EQ(engine::AudioBackend::Recorded().size(), 1u);
+}
+
+// Everything written on the standard error stream while `run` runs.
+template <class F>
+std::string StandardErrorOf(F&& run) {
+    std::fflush(stderr);
+    FILE* capture = std::tmpfile();
+    const int saved = dup(STDERR_FILENO);
+    dup2(fileno(capture), STDERR_FILENO);
+    run();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::string text;
+    std::rewind(capture);
+    for (int c; (c = std::fgetc(capture)) != EOF;) text += static_cast<char>(c);
+    std::fclose(capture);
+    return text;
+}
+
+// ALSA with no usable device (a configuration that names none) prints its own errors unless the probe
+// keeps it quiet; the game's one warning says all there is to say.
+TEST(AudioSystem, ANoisyDriverWithoutADeviceShowsOnlyOurWarning) {
+    const std::string config = std::string(TREZMO_BINARY_DIR) + "/no-sound-card.conf";
+    std::FILE* f = std::fopen(config.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    trezmo_test::ScopedEnv alsaConfig("ALSA_CONFIG_PATH", config);
+    AudioDriver driver("alsa");
+    engine::Log::ClearCaptured();
+    bool headless = false;
+    const std::string printed = StandardErrorOf([&] {
+        engine::World world({.headless = false, .seed = 1});
+        headless = engine::AudioSystem::Backend().headless();
+    });
+    std::remove(config.c_str());
+    EXPECT_TRUE(headless);
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+    EXPECT_TRUE(engine::Log::Contains("Audio device cannot be opened", engine::LogLevel::Warning));
 }
 
 } // namespace

@@ -17,7 +17,8 @@
 
 namespace {
 
-const std::string kSoundDir = TREZMO_SOUND_DIR;
+// The PCM masters the build writes beside the game's compressed clips: these checks read samples exactly.
+const std::string kSoundDir = TREZMO_SOUND_MASTERS_DIR;
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream f(path, std::ios::binary);

@@ -37,6 +37,9 @@ TEST(CommandLine, RefusesMistakesWithAReason) {
         {{"--headless", "--script", "a", "--seed", "-1"}, "--seed needs a whole number"},
         {{"--headless", "--script", "a", "--screen", "1080"}, "--screen needs WIDTHxHEIGHT"},
         {{"--headless", "--script", "a", "--screen", "0x10"}, "--screen needs WIDTHxHEIGHT"},
+        {{"--headless", "--script", "a", "--screen", "16384x16384"},
+         "--screen 16384x16384 is larger than any phone or design screen (at most 4096 pixels a side)"},
+        {{"--headless", "--script", "a", "--screen", "1080x4097"}, "--screen 1080x4097 is larger"},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
         {{"--settings"}, "--settings needs a value"},
     };

@@ -2,6 +2,7 @@
 #include "engine/host/ScenarioRunner.h"
 
 #include "HostScenes.h"
+#include "engine/base/Log.h"
 #include "engine/host/Clickables.h"
 #include "engine/host/ObjectProviders.h"
 #include "engine/host/StateProviders.h"
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -78,6 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"unknown_scene_index", "scene 2", 2, "", "unknown scene \"2\""},
         Case{"unknown_key", "key Hyper", 2, "", "unknown key \"Hyper\""},
         Case{"bad_swipe", "swipe sideways", 2, "", "bad swipe direction"},
+        // Runs past a simulated day are refused before anything runs, so a script can never run for hours.
+        Case{"frames_past_a_day", "frames 2147483647", 2, "", "t.scn:1: bad number of frames \"2147483647\" (0 to 5184000)"},
+        Case{"wait_past_a_day", "wait 1e9", 2, "", "t.scn:1: bad number of seconds \"1e9\" (0 to 86400)"},
+        Case{"wait_huge", "wait 1e308", 2, "", "bad number of seconds \"1e308\""},
+        Case{"drag_past_a_day", "drag 0 0 10 10 2000000000", 2, "", "bad number of frames \"2000000000\" (1 to 5184000)"},
+        Case{"tap_far_off_screen", "tap 1e30 5", 2, "", "bad coordinate \"1e30\""},
         Case{"drag_needs_a_frame", "drag 0 0 10 10 0", 2, "", "bad number of frames \"0\""},
         Case{"bad_int_pref", "pref set a int 1.5", 2, "", "bad int \"1.5\""},
         Case{"bad_pref_kind", "pref set a bool true", 2, "", "bad pref kind \"bool\""},
@@ -105,9 +114,67 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"pref_delete_and_clear", "pref set a int 1\npref set b int 2\npref delete a\ndump prefs\npref clear\ndump prefs", 0,
              "{\"b\":2}\n{}\n", ""},
         Case{"swipe_reaches_the_game", "swipe up\ndump state\nexpect frame == 6", 0, R"("frame":6)", ""},
+        // Text that is not UTF-8 is printed with U+FFFD in place of each bad byte, never aborting the run.
+        Case{"pref_not_utf8", "pref set s string \xff\xfe\ndump prefs\nexpect s == \"\xEF\xBF\xBD\xEF\xBF\xBD\"", 0,
+             "{\"s\":\"\xEF\xBF\xBD\xEF\xBF\xBD\"}", ""},
+        Case{"object_name_not_utf8", "dump object Bo\xc3x\nexpect found == false", 0,
+             "{\"name\":\"Bo\xEF\xBF\xBDx\",\"found\":false}", ""},
         Case{"log", "dump log\nexpect log.0.level == info\nexpect log.0.text == \"Scene \\\"First\\\" loaded.\"", 0,
              R"({"log":[{"level":"info","text":"Scene \"First\" loaded."})", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Paths that open but are no script: each is refused with exit 2, none is read without end.
+TEST(ScenarioRunner, UnreadableScriptsAreRefused) {
+    const std::string longLine = std::string(TREZMO_BINARY_DIR) + "/long-line.scn";
+    std::ofstream(longLine) << "dump state\n# " << std::string(5000, 'x') << "\n";
+    const struct {
+        std::string path;
+        const char* message;
+    } cases[] = {
+        {TREZMO_SOURCE_DIR "/tests/scenarios", "cannot read the script: it is a folder"},
+        {"/proc/self/mem", "cannot read the script: read failed: Input/output error"},
+        {"/dev/zero", "cannot read the script: line 1 is longer than 4096 bytes"},
+        {longLine, "cannot read the script: line 2 is longer than 4096 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine::TestHost host;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(engine::ScenarioRunner(host, out, err).RunFile(c.path), engine::ScenarioRunner::kBadLine);
+        EXPECT_NE(err.str().find(c.path + ": " + c.message), std::string::npos) << err.str();
+        EXPECT_EQ(out.str(), "");
+    }
+    std::remove(longLine.c_str());
+}
+
+// Checking reads every line and runs none: what the fuzz target relies on to try any input quickly.
+TEST(ScenarioRunner, CheckingRunsNothing) {
+    host_test::RegisterScenes();
+    engine::TestHost host;
+    std::ostringstream out;
+    std::ostringstream err;
+    engine::ScenarioRunner runner(host, out, err);
+    EXPECT_EQ(runner.CheckText("frames 600\npref set a int 1\ndump state"), engine::ScenarioRunner::kPassed);
+    EXPECT_EQ(runner.CheckText("frames 6\nfrobnicate", "c.scn"), engine::ScenarioRunner::kBadLine);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "c.scn:2: unknown command \"frobnicate\"\n");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("a"));
+    EXPECT_EQ(runner.RunText("dump state\nexpect frame == 0"), engine::ScenarioRunner::kPassed) << err.str();
+}
+
+// A log line may quote bytes of a broken file; the dump of the log still prints and runs on.
+TEST(ScenarioRunner, LogLinesThatAreNotUtf8AreDumped) {
+    host_test::RegisterScenes();
+    engine::TestHost host;
+    host.LoadScene("First");
+    engine::Log::Errorf("Tiled map refused: broken.tmj: data holds \"\xff\"");
+    std::ostringstream out;
+    std::ostringstream err;
+    engine::ScenarioRunner runner(host, out, err);
+    EXPECT_EQ(runner.RunText("dump log\nexpect log.1.level == error", "t.scn"), engine::ScenarioRunner::kPassed) << err.str();
+    EXPECT_NE(out.str().find("data holds \\\"\xEF\xBF\xBD\\\""), std::string::npos) << out.str();
+}
 
 TEST(ScenarioRunner, TouchesAreHeldMovedAndLiftedAcrossFrames) {
     const Outcome r = Play("touch down 10 20\nframes 2\ntouch move 30 40\nframes 1\ntouch down 500 500 1\nframes 1\n"

@@ -37,6 +37,38 @@ TEST_F(RenderFixture, SpritesSideBySideAtFractionalPixelsMeetWithoutAGap) {
     EXPECT_TRUE(ColorNear(shot.At(left - 3, 960), Color::Black()));
 }
 
+TEST_F(RenderFixture, QuarterTurnedSpritesAmongUprightOnesMeetWithoutASeam) {
+    // A cannon's cell is its floor turned with the cannon; a turned copy placed by its corner and size apart
+    // left a one-pixel column and row of what lies beneath on its left and bottom edges.
+    std::shared_ptr<Sprite> red = Sprites::Get("sprites/red_block.svg"); // square corners: cells meet edge to edge
+    const float cell = 0.533f;
+    for (float turn : {0.0f, 90.0f, 180.0f, 270.0f, -90.0f}) {
+        m_Device->BeginFrame(Color::Black());
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                const float angle = row == 1 && col == 1 ? turn : 0.0f;
+                m_Context->DrawSprite(*red, {0.2f + cell * col, 0.1f + cell * row}, angle, {cell, cell}, Color::White());
+            }
+        const Bitmap shot = Shoot("quarter_turns");
+        // Every pixel well inside the 3 x 3 block is red: no seam around the turned middle cell.
+        const int x0 = static_cast<int>(std::ceil(540.0f + 100.0f * (0.2f - cell / 2))) + 1;
+        const int x1 = static_cast<int>(540.0f + 100.0f * (0.2f + cell * 2.5f)) - 1;
+        const int y0 = static_cast<int>(std::ceil(960.0f + 100.0f * (0.1f - cell / 2))) + 1;
+        const int y1 = static_cast<int>(960.0f + 100.0f * (0.1f + cell * 2.5f)) - 1;
+        int seams = 0;
+        glm::ivec2 first(-1), last(-1);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (!ColorNear(shot.At(x, y), Color::Red())) {
+                    if (seams++ == 0) first = {x, y};
+                    last = {x, y};
+                }
+        EXPECT_EQ(seams, 0) << "turned by " << turn << ": seam pixels from (" << first.x << ", " << first.y << ") to ("
+                            << last.x << ", " << last.y << ") in the block " << x0 << ".." << x1 << " x " << y0
+                            << ".." << y1;
+    }
+}
+
 TEST_F(RenderFixture, PivotAndCameraPositionMoveTheSprite) {
     std::shared_ptr<Sprite> red = Sprites::Get("sprites/red_square.svg");
     red->SetPivot({0.0f, 0.0f});

@@ -114,7 +114,7 @@ TEST_P(SpriteCacheTest, EachDrawnSizeIsRasterisedOnceAndOldSizesAreDropped) {
     for (int i = 0; i < 2 * Sprite::kMaxCachedTextures; ++i)
         ctx.DrawSprite(*s, {0.0f, 0.0f}, 0.0f, {0.2f + 0.05f * i, 1.0f}, Color::White());
     EXPECT_EQ(cached(), Sprite::kMaxCachedTextures);
-    EXPECT_EQ(s->cachedRasterCount(), Sprite::kMaxCachedSizes);
+    EXPECT_EQ(s->cachedRasterCount(), 0) << "an untinted sprite keeps one copy of its pixels: its surface or texture";
     EXPECT_EQ(c.surfaces ? s->cachedTextureCount() : s->cachedSurfaceCount(), 0) << "only one kind is made";
 }
 

@@ -68,7 +68,7 @@ TEST_F(TileAssetsTest, BadFilesAreRefusedWithTheFileAndReason) {
     struct Case { const char* name; const char* reason; };
     const Case cases[] = {
         {"nowhere/none", "file not found or unreadable"},
-        {"broken/truncated", "not a JSON object (truncated or malformed)"},
+        {"broken/truncated", "not a JSON object (truncated or malformed JSON at line "},
         {"broken/unknown_class", "unknown tile class \"Hexagon\""},
         {"broken/bad_collider", "\"collider\" must be \"None\", \"Sprite\" or \"Grid\", not Circle"},
         {"broken/bad_color", "\"color\" is not \"#RRGGBB\" or \"#RRGGBBAA\""},

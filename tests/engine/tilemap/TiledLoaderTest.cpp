@@ -278,7 +278,11 @@ TEST(TiledLoader, RefusesMapsItCannotReadWithFileAndReason) {
         {"infinite", changed([](Json& j) { j["infinite"] = true; }), "infinite maps are not supported"},
         {"isometric", changed([](Json& j) { j["orientation"] = "isometric"; }), "orientation \"isometric\""},
         {"absurd size", changed([](Json& j) { j["width"] = 2000; j["height"] = 1000; }),
-         "2000 x 1000 = 2000000 cells is over the limit of 1000000"},
+         "\"width\" of 2000 is out of range (1 to 128)"},
+        // 1000 x 1000 loaded at 2 GB before maps were bounded.
+        {"a thousand a side", changed([](Json& j) { j["width"] = 1000; j["height"] = 1000; }),
+         "\"width\" of 1000 is out of range (1 to 128)"},
+        {"one side too long", changed([](Json& j) { j["height"] = 129; }), "\"height\" of 129 is out of range (1 to 128)"},
         {"no width", changed([](Json& j) { j.erase("width"); }), "\"width\" is missing or not an integer"},
         {"zero height", changed([](Json& j) { j["height"] = 0; }), "\"height\" of 0 is out of range"},
         {"no tile layer", changed([](Json& j) { j["layers"].erase(0); }), "has no tile layer"},

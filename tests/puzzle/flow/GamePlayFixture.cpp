@@ -24,7 +24,7 @@ using namespace Kelvo::Trezmo;
 void GamePlayFixture::SetUp() {
     GlobalData::FistOpenInSession = true;
     GlobalData::CurrentGameAction = GameAction::NONE;
-    host = std::make_unique<engine::TestHost>();
+    host = std::make_unique<engine::TestHost>(hostDef);
     // Other suites of this program empty the registry; the game's own start-up fills it again.
     engine::Resources::Clear();
     engine::TileAssets::SetDirectory(std::string(TREZMO_ASSET_DIR) + "/tiles");

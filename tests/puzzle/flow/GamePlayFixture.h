@@ -56,6 +56,10 @@ public:
     int CoinsOnRow(int row, int c0, int c1) const;
 
     std::unique_ptr<engine::TestHost> host;
+
+protected:
+    /// How SetUp makes the host (a test set on other screen sizes changes it before SetUp).
+    engine::TestHostDef hostDef;
 };
 
 } // namespace flow_test

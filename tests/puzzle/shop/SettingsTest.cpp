@@ -9,7 +9,11 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Settings.h"
+#include "engine/object/Objects.h"
 #include "engine/ui/Image.h"
+
+#include <functional>
+#include <memory>
 
 #include <vector>
 
@@ -63,6 +67,43 @@ TEST_F(Settings, WithBothSwitchesOffBothIconsShowTheCross) {
     PrefsUtils::SetBool(Consts::PREFS_MUSIC_SWITCH, false);
     Start();
     EXPECT_EQ(Icons(), "cross cross");
+}
+
+TEST_F(Settings, TheSwitchesAndTheirPicturesHaveFacesOfTheirOwnForOnAndOff) {
+    Start();
+    // The close button sits right above the switches; an "off" that looked like it read as "close".
+    const engine::Image* close = engine::FindByName("SettingsCloseButton")->GetComponent<engine::Image>();
+    for (const auto& face : {settings().m_TickSprite.get(), settings().m_XSprite.get()})
+        EXPECT_NE(face->name(), close->sprite()->name());
+    struct Case {
+        void (GUISettings::*press)();
+        const engine::Image* picture;
+        std::shared_ptr<engine::Sprite> on, off;
+        bool (SoundManager::*isOn)() const;
+    };
+    const Case cases[] = {{&GUISettings::SwitchSound, settings().m_SoundFaceImage.get(), settings().m_SoundOnFace.get(),
+                           settings().m_SoundOffFace.get(), &SoundManager::IsSoundOn},
+                          {&GUISettings::SwitchMusic, settings().m_MusicFaceImage.get(), settings().m_MusicOnFace.get(),
+                           settings().m_MusicOffFace.get(), &SoundManager::IsMusicOn}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.picture, nullptr);
+        ASSERT_NE(c.on, c.off);
+        for (int press = 0; press < 3; ++press) {
+            const bool on = (SoundManager::Instance()->*c.isOn)();
+            EXPECT_EQ(c.picture->sprite(), on ? c.on : c.off) << "after " << press << " presses";
+            (settings().*c.press)();
+        }
+    }
+}
+
+TEST_F(Settings, TheHomeButtonAsksForHomeOnceWithItsClick) {
+    Start();
+    int asked = 0;
+    settings().m_OpenHome = std::function<void()>([&asked] { ++asked; });
+    settings().Show();
+    settings().OpenHome();
+    settings().OpenHome(); // a second press while Home loads
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(Settings, TheMusicSwitchPressedTwiceLeavesEverythingAsItWas) {

@@ -2,6 +2,7 @@
 // changes at once with a purchase or a choice, closing gives input back, Escape closes, goes Home, quits.
 #include "content/BuildList.h"
 #include "content/DesktopKeys.h"
+#include "content/HomeQuitPopup.h"
 #include "content/HomeScreen.h"
 #include "content/ShopSettingsUI.h"
 #include "core/Consts.h"
@@ -160,7 +161,7 @@ TEST_F(ShopInGame, FromHomeThroughTheTutorialToTheShopTheChosenCharacterIsTheOne
     EXPECT_TRUE(m_Host->Screenshot(std::string(TREZMO_BINARY_DIR) + "/shop_chosen_character.png"));
 }
 
-TEST_F(ShopInGame, EscapeClosesThePopupInFrontThenGoesHomeThenQuits) {
+TEST_F(ShopInGame, EscapeClosesThePopupInFrontThenGoesHomeThenAsksBeforeQuitting) {
     ASSERT_TRUE(m_Host->LoadScene("Home"));
     m_Host->StepSeconds(0.5);
     EXPECT_FALSE(engine::Input::escapeQuits()); // Home took Escape over
@@ -185,7 +186,18 @@ TEST_F(ShopInGame, EscapeClosesThePopupInFrontThenGoesHomeThenQuits) {
     EXPECT_EQ(engine::Application::activeSceneName(), "Home");
     EXPECT_FALSE(engine::Application::quitRequested());
     m_Host->StepSeconds(0.5);
+    // At Home the game asks first: Escape again (or "Stay") keeps it, "Quit" quits.
     m_Host->PressKey(engine::Key::Escape);
+    m_Host->StepSeconds(1.0);
+    EXPECT_FALSE(engine::Application::quitRequested());
+    ASSERT_TRUE(m_Host->Find(content::HomeQuitPopup::POPUP)->activeSelf());
+    m_Host->PressKey(engine::Key::Escape);
+    m_Host->StepSeconds(1.0);
+    EXPECT_FALSE(m_Host->Find(content::HomeQuitPopup::POPUP)->activeSelf());
+    EXPECT_FALSE(engine::Application::quitRequested());
+    m_Host->PressKey(engine::Key::Escape);
+    m_Host->StepSeconds(1.0);
+    ASSERT_TRUE(engine::UIScenarioHooks::Click(content::HomeQuitPopup::QUIT_BUTTON));
     EXPECT_TRUE(engine::Application::quitRequested());
     EXPECT_FALSE(engine::Input::quitRequested()); // the engine's own Escape quit stayed out of it
 }

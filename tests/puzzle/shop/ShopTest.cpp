@@ -169,6 +169,14 @@ TEST_F(Shop, APurchasedPackAddsItsCoinsAndAFailedOneNothing) {
     EXPECT_EQ(Coins(), 557);
 }
 
+TEST_F(Shop, APurchasedPackOnAFullBalanceStopsAtTheLargestBalance) {
+    PrefsUtils::SetInt(Consts::PREFS_CURRENT_COINS, std::numeric_limits<int32_t>::max() - 100);
+    Start();
+    shop().HandlePurchaseCoin(true, "p550");
+    EXPECT_EQ(Coins(), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(TextOf("ShopBalanceText"), "2147483647");
+}
+
 TEST_F(Shop, OpensOnTheCoinsTabAndTheTabsSwitchPages) {
     Start();
     EXPECT_EQ(shop().currentTabState(), GUIShop::TabState::COINS);

@@ -3,6 +3,10 @@
 #include "tests/puzzle/flow/GamePlayFixture.h"
 
 #include "puzzle/ui/GUILose.h"
+#include "puzzle/ui/GUIShop.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <functional>
@@ -126,6 +130,62 @@ TEST_F(GUILoseTest, CloseStopsTheCountdownAndRestartsAfterTheExit) {
     ASSERT_TRUE(StepUntilState(GameState::StartUp, 1.0)); // the fade, then the reload
     EXPECT_FALSE(before);
     EXPECT_NE(Manager(), nullptr);
+}
+
+struct Balance {
+    int coins;
+    bool disabled;
+};
+
+class GUILoseBalance : public GUILoseTest, public ::testing::WithParamInterface<Balance> {};
+
+TEST_P(GUILoseBalance, TheContinueLooksDisabledBelowItsPriceAndAPressStillOnlyLogs) {
+    Die(GetParam().coins);
+    EXPECT_EQ(Lose().isBuyShownDisabled(), GetParam().disabled);
+    if (!GetParam().disabled) return;
+    Lose().BuyToContinue();
+    EXPECT_EQ(LogCount("User has not enough money!"), 1);
+    EXPECT_TRUE(Lose().isOffering());
+}
+
+INSTANTIATE_TEST_SUITE_P(GUILose, GUILoseBalance,
+                         ::testing::Values(Balance{0, true}, Balance{4, true}, Balance{5, false}, Balance{250, false}));
+
+TEST_F(GUILoseTest, ThePanelIsAsTallAsTheButtonsItShows) {
+    // The gap under the lowest button shown, in screen pixels.
+    auto gapUnderButtons = [this] {
+        const engine::Rect panel = Lose().m_ContainerRectTrans->worldRect();
+        float lowest = 1e9f;
+        for (const char* name : {"BuyToContinueButton", "WatchToContinueButton"}) {
+            engine::GameObject* go = host->Find(name);
+            if (go && go->activeInHierarchy())
+                lowest = std::min(lowest, dynamic_cast<engine::RectTransform&>(go->transform()).worldRect().y);
+        }
+        return lowest - panel.y;
+    };
+    Die(0);
+    Wait(0.6);
+    const float withoutVideo = gapUnderButtons();
+    const float height = Lose().m_ContainerRectTrans->worldRect().height;
+    Lose().m_RewardedVideo = UI::GUILose::RewardedVideo([](std::function<void(bool)>) {});
+    Lose().Configure();
+    Lose().Show({});
+    Wait(0.6);
+    EXPECT_NEAR(gapUnderButtons(), withoutVideo, 0.5f);
+    EXPECT_GT(Lose().m_ContainerRectTrans->worldRect().height, height + 100.0f);
+    EXPECT_LT(withoutVideo, 200.0f); // no empty third under the continue button
+}
+
+TEST_F(GUILoseTest, AShopOpenedAfterAPaidContinueShowsTheStoredBalance) {
+    Die(250);
+    UI::GUIShop& shop = *Display()->m_Shop;
+    EXPECT_EQ(shop.m_TotalCoinText->text(), "250");
+    Lose().BuyToContinue();
+    Wait(0.6);
+    ASSERT_EQ(Manager()->state(), GameState::Playing);
+    shop.Show();
+    EXPECT_EQ(shop.m_TotalCoinText->text(), "245");
+    EXPECT_EQ(Pref(kCoins), 245);
 }
 
 TEST_F(GUILoseTest, WithoutAVideoProviderTheVideoButtonIsHidden) {
