@@ -6,6 +6,12 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PREFIX ?= /usr/local
 
+# A new build folder is made for Ninja, which shows one progress line on a terminal and a single line when
+# nothing is to be built; a folder made earlier keeps the generator it was made with.
+GENERATOR = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-G Ninja)
+# Make run inside a build folder made for make would print each directory it enters and leaves.
+MAKEFLAGS += --no-print-directory
+
 .PHONY: all deps configure build run test bench fuzz install package test-sanitize clean
 
 all: build
@@ -14,7 +20,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) $(GENERATOR) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)

@@ -29,7 +29,8 @@ class TiledExport : public testing::TestWithParam<std::string> {};
 } // namespace
 
 TEST_P(TiledExport, ReadsBackToTheSameCells) {
-    ASSERT_TRUE(TiledInstalled()) << "the Tiled editor (`tiled`) is not on PATH; scripts/install-deps installs it";
+    ASSERT_TRUE(TiledInstalled())
+        << "the Tiled editor (`tiled`, Debian package tiled) is not on PATH; scripts/install-deps installs it";
     const levels_test::ScratchFolder folder;
     // The copy sits in a folder of its own, so Tiled must rewrite the tileset's path for it to load.
     std::filesystem::create_directories(folder.Path() / "saved");

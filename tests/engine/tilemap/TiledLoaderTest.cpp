@@ -103,23 +103,24 @@ TEST(TiledLoader, RowsBecomeYUpCellsWithFlipBitsMasked) {
 class TiledOutput : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(TiledCli::Installed()) << "the Tiled editor (`tiled`) is not on PATH; scripts/install-deps installs it";
+        ASSERT_TRUE(TiledCli::Installed())
+            << "the Tiled editor (`tiled`, Debian package tiled) is not on PATH; scripts/install-deps installs it";
         engine::Log::ClearCaptured();
     }
 
-    // The fixture as Tiled writes it with the given <data> attributes ("" for Tiled's plain JSON array).
-    std::string Export(const std::string& dataAttributes, const std::string& options = "") {
+    // The fixture as Tiled writes it with the given <data> attributes ("" for Tiled's plain JSON array), in
+    // `out`; the test stops with Tiled's own account when the editor cannot do its part.
+    void Export(std::string& out, const std::string& dataAttributes, const std::string& options = "") {
         std::string log;
         const std::string tmx = m_Dir / "level.tmx";
-        EXPECT_TRUE(m_Tiled.ExportMap("tmx", Fixture("level.tmj").string(), tmx, "", log)) << log;
+        ASSERT_TRUE(m_Tiled.ExportMap("tmx", Fixture("level.tmj").string(), tmx, "", log)) << log;
         if (!dataAttributes.empty()) {
             const std::string changed = TiledCli::WithLayerFormat(ReadFile(tmx), dataAttributes);
-            EXPECT_FALSE(changed.empty()) << "Tiled no longer writes CSV layer data into TMX";
+            ASSERT_FALSE(changed.empty()) << "Tiled no longer writes CSV layer data into TMX";
             WriteFile(tmx, changed);
         }
-        const std::string out = m_Dir / "out.tmj";
-        EXPECT_TRUE(m_Tiled.ExportMap("json", tmx, out, options, log)) << log;
-        return out;
+        out = m_Dir / "out.tmj";
+        ASSERT_TRUE(m_Tiled.ExportMap("json", tmx, out, options, log)) << log;
     }
 
     static Json LevelLayer(const std::string& path) {
@@ -143,7 +144,8 @@ TEST_F(TiledOutput, EveryLayerFormatReadsToTheSameCells) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attributes);
-        const std::string path = Export(c.attributes);
+        std::string path;
+        ASSERT_NO_FATAL_FAILURE(Export(path, c.attributes));
         const Json layer = LevelLayer(path);
         // Guard the test itself: Tiled must really have written the format under test.
         ASSERT_EQ(layer.value("encoding", ""), c.encoding);
@@ -163,7 +165,9 @@ TEST_F(TiledOutput, EveryLayerFormatReadsToTheSameCells) {
 
 TEST_F(TiledOutput, TilesetsTiledEmbedsReadLikeTheExternalOnes) {
     const TiledMap expected = LoadFixture();
-    std::optional<TiledMap> map = TiledLoader::LoadMap(Export("", "--embed-tilesets"));
+    std::string path;
+    ASSERT_NO_FATAL_FAILURE(Export(path, "", "--embed-tilesets"));
+    std::optional<TiledMap> map = TiledLoader::LoadMap(path);
     ASSERT_TRUE(map.has_value());
     ASSERT_EQ(map->tilesets.size(), expected.tilesets.size());
     for (size_t i = 0; i < expected.tilesets.size(); ++i) {
@@ -187,7 +191,8 @@ TEST_F(TiledOutput, TilesetsTiledEmbedsReadLikeTheExternalOnes) {
 }
 
 TEST_F(TiledOutput, RefusesCompressedDataItCannotUse) {
-    const std::string zlib = Export("encoding=\"base64\" compression=\"zlib\"");
+    std::string zlib;
+    ASSERT_NO_FATAL_FAILURE(Export(zlib, "encoding=\"base64\" compression=\"zlib\""));
     const Json source = Json::parse(ReadFile(zlib));
     struct Case { const char* name; std::function<void(Json&)> change; const char* reason; };
     const Case cases[] = {
@@ -209,10 +214,50 @@ TEST_F(TiledOutput, RefusesCompressedDataItCannotUse) {
         EXPECT_TRUE(engine::Log::Contains(path + ": layer 'Level': " + c.reason, engine::LogLevel::Error));
     }
 
-    const std::string zstd = Export("encoding=\"base64\" compression=\"zstd\"");
+    std::string zstd;
+    ASSERT_NO_FATAL_FAILURE(Export(zstd, "encoding=\"base64\" compression=\"zstd\""));
     ASSERT_EQ(LevelLayer(zstd).value("compression", ""), "zstd");
     EXPECT_FALSE(TiledLoader::LoadMap(zstd).has_value());
     EXPECT_TRUE(engine::Log::Contains(zstd + ": layer 'Level': unsupported compression \"zstd\"", engine::LogLevel::Error));
+}
+
+// Tiled writes a map even when it could not load a tileset's image; the tests' account of it names the
+// image and, for SVG, the package Tiled needs, instead of leaving a tile count to tell.
+TEST(TiledCli, LostImagesNamesTheImageAndThePackageThatReadsIt) {
+    ScratchDir dir;
+    Json map = Json::parse(ReadFile(Fixture("level.tmj")));
+    map["tilesets"][0] = Json::parse(ReadFile(Fixture("editor.tsj")));
+    map["tilesets"][0]["firstgid"] = 1;
+    // `said`: parts of the account (none: no account at all); `unsaid`: a part it must not hold.
+    struct Case { const char* name; std::function<void(Json&)> change; std::vector<std::string> said; std::string unsaid; };
+    const Case cases[] = {
+        {"every image loaded", [](Json&) {}, {}, ""},
+        {"the sheet counted from no image", [](Json& j) { j["tilesets"][1]["tilecount"] = 1; },
+         {"tileset 'marks': 1 tiles where its 64 x 32 image marks.svg holds 2", "libqt5svg5"}, ""},
+        {"a tile image without its size", [](Json& j) { j["tilesets"][0]["tiles"][2].erase("imagewidth"); },
+         {"tileset 'editor', tile 2: no size for its image start.svg", "libqt5svg5"}, ""},
+        {"a sheet with margin and spacing (two tiles, not three)", [](Json& j) {
+             Json& s = j["tilesets"][1];
+             s["margin"] = 2; s["spacing"] = 16; s["imagewidth"] = 100; s["imageheight"] = 40; s["image"] = "marks.png";
+         }, {}, ""},
+        {"a PNG sheet that did not load", [](Json& j) { j["tilesets"][1]["image"] = "marks.png"; j["tilesets"][1]["tilecount"] = 1; },
+         {"image marks.png holds 2\n", "is each image there and readable?"}, "libqt5svg5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json changed = map;
+        c.change(changed);
+        const std::string path = dir / "exported.tmj";
+        WriteFile(path, changed.dump());
+        const std::string lost = TiledCli::LostImages(path);
+        if (c.said.empty()) {
+            EXPECT_EQ(lost, "");
+        }
+        for (const std::string& part : c.said) EXPECT_NE(lost.find(part), std::string::npos) << lost;
+        if (!c.unsaid.empty()) {
+            EXPECT_EQ(lost.find(c.unsaid), std::string::npos) << lost;
+        }
+    }
 }
 
 // Each case spoils one thing of the fixture; the map is refused with the file and the reason on the log.
