@@ -55,7 +55,7 @@ package: build
 	cd $(BUILD) && cpack -G TGZ
 
 test-sanitize:
-	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DTREZMO_SANITIZE=ON"
+	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DTREZMO_SANITIZE=ON -DTREZMO_BENCHMARKS=OFF"
 
 clean:
 	rm -rf build build-sanitize
