@@ -59,9 +59,10 @@ void GUIHint::ShowHint() {
         return;
     case HintKind::SWIPE:
         if (!Pay(cell, static_cast<int>(remaining.size()))) {
+            // The hint button has clicked already: the shop opens on its coins tab without another click.
             if (GameDisplay* display = manager->m_Display.get()) {
-                display->ShowShop();
-                if (display->m_Shop) display->m_Shop->SwitchTabCoin();
+                display->OpenShop();
+                if (display->m_Shop) display->m_Shop->ShowTab(true);
             }
             return;
         }

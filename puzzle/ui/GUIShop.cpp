@@ -142,16 +142,18 @@ void GUIShop::Hide() {
 
 void GUIShop::SwitchTabCoin() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
-    PressTab(true);
-    if (m_CoinContainerObject) m_CoinContainerObject->SetActive(true);
-    if (m_CharacterContainerObject) m_CharacterContainerObject->SetActive(false);
+    ShowTab(true);
 }
 
 void GUIShop::SwitchTabCharacter() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
-    PressTab(false);
-    if (m_CoinContainerObject) m_CoinContainerObject->SetActive(false);
-    if (m_CharacterContainerObject) m_CharacterContainerObject->SetActive(true);
+    ShowTab(false);
+}
+
+void GUIShop::ShowTab(bool coins) {
+    PressTab(coins);
+    if (m_CoinContainerObject) m_CoinContainerObject->SetActive(coins);
+    if (m_CharacterContainerObject) m_CharacterContainerObject->SetActive(!coins);
 }
 
 void GUIShop::HandlePressedBuyCharacter(int characterId) {

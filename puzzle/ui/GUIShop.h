@@ -97,10 +97,13 @@ public:
     /// The close button: click sound, backdrop out, panel up (0.5 s, in-back); then the backdrop goes off
     /// and the character takes input again.
     void Hide();
-    /// The coins tab button.
+    /// The coins tab button: click sound, then ShowTab(true).
     void SwitchTabCoin();
-    /// The characters tab button.
+    /// The characters tab button: click sound, then ShowTab(false).
     void SwitchTabCharacter();
+    /// Shows the coins tab (or the characters tab) without a sound, for callers whose own button already
+    /// clicked.
+    void ShowTab(bool coins);
     /// A character's buy button: with enough coins the character is paid for, owned, selected and shown.
     /// A character already owned is only selected (never charged twice); an id the catalogue does not have is
     /// refused with a log line.

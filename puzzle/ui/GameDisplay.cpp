@@ -118,6 +118,10 @@ void GameDisplay::ShowSetting() {
 
 void GameDisplay::ShowShop() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
+    OpenShop();
+}
+
+void GameDisplay::OpenShop() {
     StopPlayerInput();
 #ifdef TREZMO_HAS_SHOP
     if (m_Shop) m_Shop->Show();

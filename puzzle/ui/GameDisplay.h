@@ -80,8 +80,10 @@ public:
     void ShowComingSoon();
     /// The settings button: click sound, the character stops taking input, the settings open.
     void ShowSetting();
-    /// The shop button: click sound, the character stops taking input, the shop opens.
+    /// The shop button: click sound, then OpenShop().
     void ShowShop();
+    /// The character stops taking input and the shop opens, without a sound (for buttons that clicked already).
+    void OpenShop();
     /// Shakes the camera for 0.3 s, away from the slide's direction.
     void ShakeCamera(glm::vec2 direction);
 

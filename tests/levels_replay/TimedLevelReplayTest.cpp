@@ -7,9 +7,9 @@
 
 #include "tools/levelcheck/LevelCheck.h"
 #include "puzzle/rules/LevelSolver.h"
+#include "puzzle/rules/PauseSearch.h"
 #include "puzzle/rules/SlideRules.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -20,12 +20,6 @@ using Kelvo::Trezmo::GameState;
 using levelcheck::Direction;
 using levelcheck::GridCell;
 using levelcheck::SlideRules;
-
-// Pauses tried before a swipe, in frames of 1/60 s: up to three seconds covers a skull's shuttle on a level,
-// the rock heads' 2.1 s cycle, the cannons' shots and a timer wall reopening.
-constexpr std::array<int, 8> PAUSES = {0, 15, 30, 45, 60, 90, 120, 180};
-// Tries per map before giving up; a map that needs more is not one a player can be expected to find.
-constexpr int MAX_TRIES = 400;
 
 class TimedLevelReplay : public LevelReplayFixture {
 protected:
@@ -60,31 +54,15 @@ TEST_P(TimedLevelReplay, TheCheckersLineWinsWithoutDyingGivenTheRightPauses) {
     ASSERT_TRUE(expected.complete) << SlideRules::Format(line) << ": " << expected.failure;
     SCOPED_TRACE(map.name + " (" + map.hazards + "): " + SlideRules::Format(line));
 
-    // Depth first over the pause before each swipe, the shortest pause first.
-    std::vector<size_t> choice(line.size(), 0);
-    std::vector<int> pauses(line.size(), 0);
-    size_t step = 0, deepest = 0;
-    int tries = 0;
-    while (step < line.size() && tries < MAX_TRIES) {
-        if (choice[step] == PAUSES.size()) {
-            if (step == 0) break;
-            choice[step] = 0;
-            ++choice[--step];
-            continue;
-        }
-        pauses[step] = PAUSES[choice[step]];
-        ++tries;
-        if (Survived(line, expected.stops, pauses, step + 1) == step + 1) {
-            deepest = std::max(deepest, ++step);
-        } else {
-            ++choice[step];
-        }
-    }
-    std::string found;
-    for (size_t i = 0; i < step; ++i) found += std::to_string(pauses[i]) + " ";
-    EXPECT_EQ(step, line.size()) << "no pauses found in " << tries << " tries; the furthest swipe survived: "
-                                 << deepest << " of " << line.size();
-    RecordProperty("pauses", found);
+    const levelcheck::PauseResult found = levelcheck::PauseSearch::Search(
+        line.size(), [&](const std::vector<int>& pauses, size_t count) {
+            return Survived(line, expected.stops, pauses, count);
+        });
+    std::string pauses;
+    for (int p : found.pauses) pauses += std::to_string(p) + " ";
+    EXPECT_TRUE(found.found) << "no pauses found in " << found.tries << " tries; the furthest swipe survived: "
+                             << found.deepest << " of " << line.size();
+    RecordProperty("pauses", pauses);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedMaps, TimedLevelReplay, ::testing::ValuesIn(ReplayMaps::WithTimedHazards()),

@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -55,8 +58,14 @@ TEST_P(HintPrice, PaysWithFreeHintsThenCoins) {
     SetPref(Consts::PREFS_CURRENT_COINS, c.coins);
     ASSERT_TRUE(StartLevel(1, 1));   // the ring, without the tutorial's gate
     ASSERT_NE(Hint(), nullptr);
+    const auto clicks = [this] {
+        const std::vector<std::string> effects = Effects();
+        return std::count(effects.begin(), effects.end(), "click");
+    };
+    const auto clicksBefore = clicks();
     Hint()->ShowHint();
     Wait(1.6);   // the demonstration's pause, then the hand slides
+    EXPECT_EQ(clicks() - clicksBefore, 1) << "one press, one click, whether the hand shows or the shop opens";
     EXPECT_EQ(Pref(Consts::PREFS_FREE_HINTS, Consts::DEFAULT_FREE_HINTS), c.freeAfter);
     EXPECT_EQ(Pref(Consts::PREFS_CURRENT_COINS), c.coinsAfter);
     EXPECT_EQ(Hint()->lastAnswer().kind, HintKind::SWIPE);
