@@ -12,6 +12,7 @@
 #include "engine/object/Objects.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 
 namespace content {
 namespace {
@@ -145,7 +146,11 @@ void BuildFailPanel(engine::Transform* canvas, PaymentCtrl& ctrl) {
 
 void TopUpScreen::Build(engine::Scene&) {
     engine::RectTransform* canvas = BuildCanvas();
-    P::ImageOn(P::Stretch("TopUpBackground", canvas), "sprites/ui/background.svg");
+    // The canvas expands past 1080 x 1920 on one side (the height on a long phone, the width on a wide screen):
+    // the background covers it at its own shape, as on Home, so its circles stay round.
+    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    const float match = aspect > 1080.0f / 1920.0f ? 1.0f : 0.0f;
+    P::ImageOn(P::Cover("TopUpBackground", canvas, {1080.0f, 1920.0f}, P::CanvasSize(match)), "sprites/ui/background.svg");
     auto packs = Kelvo::Trezmo::Purchasing::IAPCoinConfigures::LoadDefault();
 
     engine::GameObject* controller = engine::CreateGameObject(CONTROLLER);
