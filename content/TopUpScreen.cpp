@@ -81,9 +81,10 @@ engine::RectTransform* BuildConfirmPanel(engine::Transform* canvas, PaymentCtrl&
     ctrl.finalCloseBtn = panel->Find(TopUpScreen::CONFIRM_CLOSE)->gameObject().GetComponent<engine::Button>();
     ctrl.depositTxt = P::Label(P::Rect("TopUpDepositText", panel, kTop, {600.0f, 150.0f}, {0.0f, -280.0f}), "$0", 120, true);
     engine::RectTransform* coins = P::Rect("TopUpDepositCoins", panel, kTop, {600.0f, 100.0f}, {0.0f, -420.0f});
-    P::ImageOn(P::Rect("TopUpDepositCoinIcon", coins, {0.0f, 0.5f}, {90.0f, 90.0f}, {150.0f, 0.0f}), "sprites/ui/coin_icon.svg")
+    // Coin and amount centred as a pair for the packs' three- and four-digit amounts (about 260 units wide).
+    P::ImageOn(P::Rect("TopUpDepositCoinIcon", coins, kCentre, {90.0f, 90.0f}, {-85.0f, 0.0f}), "sprites/ui/coin_icon.svg")
         ->SetPreserveAspect(true);
-    engine::Text* amount = P::Label(P::Rect("TopUpDepositCoinText", coins, kCentre, {300.0f, 100.0f}, {60.0f, 0.0f}), "0",
+    engine::Text* amount = P::Label(P::Rect("TopUpDepositCoinText", coins, kCentre, {300.0f, 100.0f}, {130.0f, 0.0f}), "0",
                                     64, true, P::ACCENT);
     amount->SetAlignment(engine::TextAnchor::MiddleLeft);
     ctrl.depositCoinTxt = amount;
