@@ -2,6 +2,7 @@
 #include "content/GamePlayUI.h"
 
 #include "content/HintUI.h"
+#include "content/PopupParts.h"
 #include "content/ShopSettingsUI.h"
 #include "content/UIParts.h"
 #include "puzzle/ui/CanvasResize.h"
@@ -78,6 +79,9 @@ GUIWin* BuildWin(engine::Transform* canvas) {
     U::ImageOn(banner, "sprites/ui/win_banner.svg");
     U::Label(U::Rect("WinTitle", banner, kCentre, {560.0f, 110.0f}, {0.0f, -10.0f}), "Level complete!", 52, true,
              U::TEXT);
+    // A soft card under the coins won and the hint, so they read over the walls of a big level.
+    PopupParts::CardOn(U::Rect("WinCard", container, kCentre, {640.0f, 270.0f}, {0.0f, -135.0f}), PopupParts::PILL_OFF,
+                       40.0f);
     engine::RectTransform* coins = U::Rect("WinCoins", container, kCentre, {420.0f, 120.0f}, {0.0f, -60.0f});
     U::ImageOn(U::Rect("WinCoinIcon", coins, kCentre, {96.0f, 96.0f}, {-80.0f, 0.0f}), "sprites/ui/coin_icon.svg");
     win->m_CoinsWonRow = coins;
