@@ -193,7 +193,8 @@ def buttons():
                                      '<circle cx="66" cy="114" r="8" fill="#FFFFFF"/><circle cx="106" cy="114" r="8" fill="#FFFFFF"/>\n',
                  "#B06A00", "#FF9F1C")
     pill("pill_play.svg", "#FF9F1C", "#B06A00")
-    pill("pill_buy.svg", "#3EDB7A", "#1E8A4A")
+    # A deep green: the white "Buy" on it has a contrast of 5:1 (a bright green gave under 2:1).
+    pill("pill_buy.svg", "#178043", "#0C5229")
     pill("pill_select.svg", "#5566D6", "#2E3A8C")
 
 
