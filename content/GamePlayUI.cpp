@@ -61,7 +61,7 @@ GUICoinCounter* BuildCoinCounter(engine::Transform* safeArea) {
     counter->m_Icon = icon;
     counter->m_CoinText = U::Label(U::Rect(GamePlayUI::HUD_COIN_TEXT, pill, kCentre, {150.0f, 80.0f}, {30.0f, 3.0f}),
                                    "0", 44, true, U::ACCENT);
-    counter->m_PendingText = U::Label(U::Rect("HudPendingCoins", column, {1.0f, 1.0f}, {200.0f, 70.0f}, {-145.0f, -340.0f}),
+    counter->m_PendingText = U::Label(U::Rect("HudPendingCoins", column, {1.0f, 1.0f}, {200.0f, 70.0f}, {-145.0f, -345.0f}),
                                       "+0", 44, true, U::ACCENT);
     counter->m_FlightLayer = safeArea;
     counter->m_CoinSprite = engine::Sprites::Get("sprites/ui/coin_icon.svg");

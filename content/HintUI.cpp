@@ -27,13 +27,13 @@ GUIHint* HintUI::Build(engine::Transform* canvas, Kelvo::Trezmo::UI::GameDisplay
     const float aspect = static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
     engine::RectTransform* column =
         P::ThumbColumn("HintColumn", canvas, P::CanvasSize(Kelvo::Trezmo::UI::CanvasResize::MatchFor(aspect)));
-    engine::RectTransform* button = P::Rect(HINT_BUTTON, column, kTopRight, {150.0f, 150.0f}, {-110.0f, -455.0f});
+    engine::RectTransform* button = P::Rect(HINT_BUTTON, column, kTopRight, {150.0f, 150.0f}, {-110.0f, -460.0f});
     auto* hint = button->gameObject().AddComponent<GUIHint>();
     const engine::Ref<GUIHint> self(hint);
     P::ButtonOn(button, "sprites/ui/button_hint.svg", [self] {
         if (self) self->ShowHint();
     });
-    hint->m_PriceText = P::Label(P::Rect("HintPrice", column, kTopRight, {200.0f, 56.0f}, {-110.0f, -565.0f}),
+    hint->m_PriceText = P::Label(P::Rect("HintPrice", column, kTopRight, {200.0f, 56.0f}, {-110.0f, -570.0f}),
                                  GUIHint::PriceLabel(0), 34, true, P::ACCENT);
 
     engine::RectTransform* popup = P::Stretch(DEAD_END_POPUP, canvas);
