@@ -80,6 +80,9 @@ GUIWin* BuildWin(engine::Transform* canvas) {
     U::Label(U::Rect("WinTitle", banner, kCentre, {560.0f, 110.0f}, {0.0f, -10.0f}), "Level complete!", 52, true,
              U::TEXT);
     // A soft card under the coins won and the hint, so they read over the walls of a big level.
+    PopupParts::CardOn(U::Rect("WinCardShadow", container, kCentre, {640.0f, 270.0f}, {0.0f, -145.0f}),
+                       PopupParts::PILL_OFF, 40.0f)
+        ->SetColor(kShadow.WithAlpha(0.35f));
     PopupParts::CardOn(U::Rect("WinCard", container, kCentre, {640.0f, 270.0f}, {0.0f, -135.0f}), PopupParts::PILL_OFF,
                        40.0f);
     engine::RectTransform* coins = U::Rect("WinCoins", container, kCentre, {420.0f, 120.0f}, {0.0f, -60.0f});
