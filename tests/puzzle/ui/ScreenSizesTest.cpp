@@ -92,7 +92,7 @@ TEST_P(ScreenSizes, HiddenPopupsWaitAboveTheScreenAndTheHudButtonsAnswerATap) {
 }
 
 // The HUD's parts lie apart on every screen: the hint button once covered the coin balance's digits.
-TEST_P(ScreenSizes, TheHudPartsDoNotOverlapAndTheHintStandsInTheShopButtonsLine) {
+TEST_P(ScreenSizes, TheHudPartsDoNotOverlapAndTheHintStandsUnderTheSettingsButton) {
     ASSERT_TRUE(StartLevel(1, 0));
     const std::vector<std::string> parts = {content::ShopSettingsUI::SETTINGS_BUTTON,
                                             content::ShopSettingsUI::SHOP_BUTTON,
@@ -111,10 +111,14 @@ TEST_P(ScreenSizes, TheHudPartsDoNotOverlapAndTheHintStandsInTheShopButtonsLine)
             EXPECT_TRUE(apart) << parts[i] << " overlaps " << parts[j];
         }
     }
-    const engine::Rect shop = ScreenRectOf(content::ShopSettingsUI::SHOP_BUTTON);
+    const engine::Rect settings = ScreenRectOf(content::ShopSettingsUI::SETTINGS_BUTTON);
     const engine::Rect hint = ScreenRectOf(content::HintUI::HINT_BUTTON);
-    EXPECT_NEAR(hint.center().x, shop.center().x, 0.5f);
-    EXPECT_LT(hint.y + hint.height, ScreenRectOf("HudCoins").y); // below the balance
+    EXPECT_NEAR(hint.center().x, settings.center().x, 0.5f);
+    EXPECT_LT(hint.y + hint.height, settings.y); // below it
+    // Clear of the tallest level too: 11 cells in the middle of the camera's 18 units of height.
+    const float levelTop = GetParam().height * (0.5f + 5.5f / 18.0f);
+    EXPECT_GE(hint.y, levelTop - 0.5f);
+    EXPECT_GE(ScreenRectOf("HintPrice").y, levelTop - 0.5f);
     TapOn(content::HintUI::HINT_BUTTON); // on the screen, within the middle 9:16 column
 }
 
