@@ -2,6 +2,7 @@
 #include "content/GamePlayUI.h"
 
 #include "content/HintUI.h"
+#include "content/PopupParts.h"
 #include "content/ShopSettingsUI.h"
 #include "content/UIParts.h"
 #include "puzzle/ui/CanvasResize.h"
@@ -60,7 +61,7 @@ GUICoinCounter* BuildCoinCounter(engine::Transform* safeArea) {
     counter->m_Icon = icon;
     counter->m_CoinText = U::Label(U::Rect(GamePlayUI::HUD_COIN_TEXT, pill, kCentre, {150.0f, 80.0f}, {30.0f, 3.0f}),
                                    "0", 44, true, U::ACCENT);
-    counter->m_PendingText = U::Label(U::Rect("HudPendingCoins", column, {1.0f, 1.0f}, {200.0f, 70.0f}, {-145.0f, -340.0f}),
+    counter->m_PendingText = U::Label(U::Rect("HudPendingCoins", column, {1.0f, 1.0f}, {200.0f, 70.0f}, {-145.0f, -345.0f}),
                                       "+0", 44, true, U::ACCENT);
     counter->m_FlightLayer = safeArea;
     counter->m_CoinSprite = engine::Sprites::Get("sprites/ui/coin_icon.svg");
@@ -78,6 +79,12 @@ GUIWin* BuildWin(engine::Transform* canvas) {
     U::ImageOn(banner, "sprites/ui/win_banner.svg");
     U::Label(U::Rect("WinTitle", banner, kCentre, {560.0f, 110.0f}, {0.0f, -10.0f}), "Level complete!", 52, true,
              U::TEXT);
+    // A soft card under the coins won and the hint, so they read over the walls of a big level.
+    PopupParts::CardOn(U::Rect("WinCardShadow", container, kCentre, {640.0f, 270.0f}, {0.0f, -145.0f}),
+                       PopupParts::PILL_OFF, 40.0f)
+        ->SetColor(kShadow.WithAlpha(0.35f));
+    PopupParts::CardOn(U::Rect("WinCard", container, kCentre, {640.0f, 270.0f}, {0.0f, -135.0f}), PopupParts::PILL_OFF,
+                       40.0f);
     engine::RectTransform* coins = U::Rect("WinCoins", container, kCentre, {420.0f, 120.0f}, {0.0f, -60.0f});
     U::ImageOn(U::Rect("WinCoinIcon", coins, kCentre, {96.0f, 96.0f}, {-80.0f, 0.0f}), "sprites/ui/coin_icon.svg");
     win->m_CoinsWonRow = coins;

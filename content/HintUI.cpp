@@ -2,11 +2,13 @@
 #include "content/HintUI.h"
 
 #include "content/PopupParts.h"
+#include "puzzle/ui/CanvasResize.h"
 #include "puzzle/ui/GUIHint.h"
 #include "puzzle/ui/GUIShop.h"
 #include "puzzle/ui/GameDisplay.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/ui/Screen.h"
 
 namespace content {
 
@@ -14,21 +16,28 @@ using Kelvo::Trezmo::UI::GUIHint;
 using P = PopupParts;
 
 namespace {
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 } // namespace
 
 GUIHint* HintUI::Build(engine::Transform* canvas, Kelvo::Trezmo::UI::GameDisplay* display) {
     if (!canvas) return nullptr;
-    // The button sits under the shop button in the top-right corner, clear of the level badge.
-    engine::RectTransform* button = P::Rect(HINT_BUTTON, canvas, kTopRight, {150.0f, 150.0f}, {-110.0f, -300.0f});
+    // The button stands under the settings button, as the coin balance does under the shop button, in the
+    // same 9:16 column as the other HUD buttons; its price reads beside it. Both keep above the top of the
+    // tallest level, which reaches 373 units below the canvas's top edge.
+    const float aspect = static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
+    engine::RectTransform* column =
+        P::ThumbColumn("HintColumn", canvas, P::CanvasSize(Kelvo::Trezmo::UI::CanvasResize::MatchFor(aspect)));
+    engine::RectTransform* button = P::Rect(HINT_BUTTON, column, kTopLeft, {150.0f, 150.0f}, {110.0f, -290.0f});
     auto* hint = button->gameObject().AddComponent<GUIHint>();
     const engine::Ref<GUIHint> self(hint);
     P::ButtonOn(button, "sprites/ui/button_hint.svg", [self] {
         if (self) self->ShowHint();
     });
-    hint->m_PriceText = P::Label(P::Rect("HintPrice", canvas, kTopRight, {200.0f, 56.0f}, {-110.0f, -400.0f}),
+    hint->m_PriceText = P::Label(P::Rect("HintPrice", column, kTopLeft, {200.0f, 56.0f}, {300.0f, -290.0f}),
                                  GUIHint::PriceLabel(0), 34, true, P::ACCENT);
+    hint->m_PriceText->SetAlignment(engine::TextAnchor::MiddleLeft);
 
     engine::RectTransform* popup = P::Stretch(DEAD_END_POPUP, canvas);
     hint->m_DeadEndContainer = &popup->gameObject();
@@ -55,7 +64,7 @@ GUIHint* HintUI::Build(engine::Transform* canvas, Kelvo::Trezmo::UI::GameDisplay
     if (display && display->m_Shop) {
         for (engine::Transform* t = &display->m_Shop->transform(); t; t = t->parent())
             if (t->parent() == canvas) {
-                button->SetSiblingIndex(t->GetSiblingIndex());
+                column->SetSiblingIndex(t->GetSiblingIndex());
                 break;
             }
     }

@@ -12,6 +12,7 @@
 #include "engine/object/Objects.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 
 namespace content {
 namespace {
@@ -80,9 +81,10 @@ engine::RectTransform* BuildConfirmPanel(engine::Transform* canvas, PaymentCtrl&
     ctrl.finalCloseBtn = panel->Find(TopUpScreen::CONFIRM_CLOSE)->gameObject().GetComponent<engine::Button>();
     ctrl.depositTxt = P::Label(P::Rect("TopUpDepositText", panel, kTop, {600.0f, 150.0f}, {0.0f, -280.0f}), "$0", 120, true);
     engine::RectTransform* coins = P::Rect("TopUpDepositCoins", panel, kTop, {600.0f, 100.0f}, {0.0f, -420.0f});
-    P::ImageOn(P::Rect("TopUpDepositCoinIcon", coins, {0.0f, 0.5f}, {90.0f, 90.0f}, {150.0f, 0.0f}), "sprites/ui/coin_icon.svg")
+    // Coin and amount centred as a pair for the packs' three- and four-digit amounts (about 260 units wide).
+    P::ImageOn(P::Rect("TopUpDepositCoinIcon", coins, kCentre, {90.0f, 90.0f}, {-85.0f, 0.0f}), "sprites/ui/coin_icon.svg")
         ->SetPreserveAspect(true);
-    engine::Text* amount = P::Label(P::Rect("TopUpDepositCoinText", coins, kCentre, {300.0f, 100.0f}, {60.0f, 0.0f}), "0",
+    engine::Text* amount = P::Label(P::Rect("TopUpDepositCoinText", coins, kCentre, {300.0f, 100.0f}, {130.0f, 0.0f}), "0",
                                     64, true, P::ACCENT);
     amount->SetAlignment(engine::TextAnchor::MiddleLeft);
     ctrl.depositCoinTxt = amount;
@@ -145,7 +147,11 @@ void BuildFailPanel(engine::Transform* canvas, PaymentCtrl& ctrl) {
 
 void TopUpScreen::Build(engine::Scene&) {
     engine::RectTransform* canvas = BuildCanvas();
-    P::ImageOn(P::Stretch("TopUpBackground", canvas), "sprites/ui/background.svg");
+    // The canvas expands past 1080 x 1920 on one side (the height on a long phone, the width on a wide screen):
+    // the background covers it at its own shape, as on Home, so its circles stay round.
+    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    const float match = aspect > 1080.0f / 1920.0f ? 1.0f : 0.0f;
+    P::ImageOn(P::Cover("TopUpBackground", canvas, {1080.0f, 1920.0f}, P::CanvasSize(match)), "sprites/ui/background.svg");
     auto packs = Kelvo::Trezmo::Purchasing::IAPCoinConfigures::LoadDefault();
 
     engine::GameObject* controller = engine::CreateGameObject(CONTROLLER);

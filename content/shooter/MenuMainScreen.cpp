@@ -60,8 +60,9 @@ void BuildShop(engine::RectTransform* root, menu& m) {
     }
 
     engine::RectTransform* price = P::Rect("SkinPrice", shop, kCentre, {300.0f, 90.0f}, {0.0f, -220.0f});
-    P::ImageOn(P::Rect("SkinPriceIcon", price, {0.0f, 0.5f}, {74.0f, 74.0f}, {50.0f, 0.0f}), P::Art("coin.svg"));
-    engine::Text* priceText = P::Label(P::Rect("SkinPriceText", price, kCentre, {200.0f, 90.0f}, {50.0f, 0.0f}), "0", 56,
+    // Coin and price centred as a pair for the three- and four-digit prices (about 200 units wide).
+    P::ImageOn(P::Rect("SkinPriceIcon", price, kCentre, {74.0f, 74.0f}, {-60.0f, 0.0f}), P::Art("coin.svg"));
+    engine::Text* priceText = P::Label(P::Rect("SkinPriceText", price, kCentre, {200.0f, 90.0f}, {90.0f, 0.0f}), "0", 56,
                                        true, P::GOLD);
     priceText->SetAlignment(engine::TextAnchor::MiddleLeft);
     m.prizeText = engine::Ref<engine::Text>(priceText);

@@ -47,9 +47,11 @@ def background():
             f'<stop offset="0" stop-color="{NIGHT}"/><stop offset="0.6" stop-color="#141A4A"/>'
             f'<stop offset="1" stop-color="#2A1F5E"/></linearGradient></defs>\n'
             f'<rect width="1080" height="1920" fill="url(#g)"/>\n'
-            '<circle cx="880" cy="330" r="150" fill="#5B3FD1" fill-opacity="0.55"/>\n'
-            '<circle cx="840" cy="300" r="150" fill="#7A5CF0" fill-opacity="0.35"/>\n'
-            '<ellipse cx="880" cy="330" rx="250" ry="40" fill="none" stroke="#B9A8FF" stroke-opacity="0.5" stroke-width="10"/>\n'
+            # The ringed planet keeps right of "Choose your ship" and above the next-ship arrow, clear of the
+            # title, which lies between y 215 and 530 of this picture from a tall phone to a tablet.
+            '<circle cx="960" cy="600" r="90" fill="#5B3FD1" fill-opacity="0.55"/>\n'
+            '<circle cx="936" cy="582" r="90" fill="#7A5CF0" fill-opacity="0.35"/>\n'
+            '<ellipse cx="960" cy="600" rx="150" ry="24" fill="none" stroke="#B9A8FF" stroke-opacity="0.5" stroke-width="8"/>\n'
             '<circle cx="120" cy="1760" r="46" fill="#1E7FA8" fill-opacity="0.55"/>\n'
             '<circle cx="108" cy="1748" r="46" fill="#3FA7D6" fill-opacity="0.35"/>\n'
             + stars(1080, 1920, 170, 7))
@@ -193,7 +195,8 @@ def buttons():
                                      '<circle cx="66" cy="114" r="8" fill="#FFFFFF"/><circle cx="106" cy="114" r="8" fill="#FFFFFF"/>\n',
                  "#B06A00", "#FF9F1C")
     pill("pill_play.svg", "#FF9F1C", "#B06A00")
-    pill("pill_buy.svg", "#3EDB7A", "#1E8A4A")
+    # A deep green: the white "Buy" on it has a contrast of 5:1 (a bright green gave under 2:1).
+    pill("pill_buy.svg", "#178043", "#0C5229")
     pill("pill_select.svg", "#5566D6", "#2E3A8C")
 
 

@@ -2,6 +2,7 @@
 // and the HUD buttons lie on it and answer a tap.
 #include "tests/puzzle/flow/GamePlayFixture.h"
 
+#include "content/HintUI.h"
 #include "content/ShopSettingsUI.h"
 #include "puzzle/ui/GUIComingSoon.h"
 #include "puzzle/ui/GUILose.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace flow_test {
 namespace {
@@ -87,6 +89,37 @@ TEST_P(ScreenSizes, HiddenPopupsWaitAboveTheScreenAndTheHudButtonsAnswerATap) {
     display.m_Shop->Hide();
     Wait(0.6);
     EXPECT_TRUE(WhollyAbove(display.m_Shop->m_ContainerRectTrans.get()));
+}
+
+// The HUD's parts lie apart on every screen: the hint button once covered the coin balance's digits.
+TEST_P(ScreenSizes, TheHudPartsDoNotOverlapAndTheHintStandsUnderTheSettingsButton) {
+    ASSERT_TRUE(StartLevel(1, 0));
+    const std::vector<std::string> parts = {content::ShopSettingsUI::SETTINGS_BUTTON,
+                                            content::ShopSettingsUI::SHOP_BUTTON,
+                                            "LevelBadge",
+                                            "HudCoins",
+                                            "HudPendingCoins",
+                                            content::HintUI::HINT_BUTTON,
+                                            "HintPrice"};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const engine::Rect a = ScreenRectOf(parts[i]);
+        ASSERT_GT(a.width, 0.0f) << parts[i];
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            const engine::Rect b = ScreenRectOf(parts[j]);
+            const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                               b.y + b.height <= a.y;
+            EXPECT_TRUE(apart) << parts[i] << " overlaps " << parts[j];
+        }
+    }
+    const engine::Rect settings = ScreenRectOf(content::ShopSettingsUI::SETTINGS_BUTTON);
+    const engine::Rect hint = ScreenRectOf(content::HintUI::HINT_BUTTON);
+    EXPECT_NEAR(hint.center().x, settings.center().x, 0.5f);
+    EXPECT_LT(hint.y + hint.height, settings.y); // below it
+    // Clear of the tallest level too: 11 cells in the middle of the camera's 18 units of height.
+    const float levelTop = GetParam().height * (0.5f + 5.5f / 18.0f);
+    EXPECT_GE(hint.y, levelTop - 0.5f);
+    EXPECT_GE(ScreenRectOf("HintPrice").y, levelTop - 0.5f);
+    TapOn(content::HintUI::HINT_BUTTON); // on the screen, within the middle 9:16 column
 }
 
 TEST_P(ScreenSizes, TheBackgroundCoversTheViewWithoutStretching) {
