@@ -54,8 +54,9 @@ install: build
 package: build
 	cd $(BUILD) && cpack -G TGZ
 
+# The checked build keeps line tables only (-g1): its reports still name file and line, and it compiles faster.
 test-sanitize:
-	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DTREZMO_SANITIZE=ON -DTREZMO_BENCHMARKS=OFF"
+	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DTREZMO_SANITIZE=ON -DTREZMO_BENCHMARKS=OFF"
 
 clean:
 	rm -rf build build-sanitize
